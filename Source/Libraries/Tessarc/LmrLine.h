@@ -1,0 +1,9 @@
+#pragma once
+
+#include "TessarcClass.h"
+
+// Line segments in space.
+class TESSARC_API LmrLine
+{
+    TESSARC_CLASS_MEMBERS(LmrLine)
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "TessarcClass.h"
+
+// Vectors in space: unset, equality, angles.
+class TESSARC_API LmrVector
+{
+    TESSARC_CLASS_MEMBERS(LmrVector)
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+// The whole library: include this and link Tessarc.
+#include "LmrBoundingBox.h"
+#include "LmrBrep.h"
+#include "LmrCurve.h"
+#include "LmrFacet.h"
+#include "LmrFacet2d.h"
+#include "LmrGeoUtils.h"
+#include "LmrGeometry.h"
+#include "LmrLine.h"
+#include "LmrLine2d.h"
+#include "LmrMesh.h"
+#include "LmrMesh2d.h"
+#include "LmrNurbsCurve.h"
+#include "LmrNurbsSurface.h"
+#include "LmrPoint.h"
+#include "LmrPoint2d.h"
+#include "LmrPolygon2d.h"
+#include "LmrPolyline.h"
+#include "LmrPolyline2d.h"
+#include "LmrVector.h"
+#include "LmrVector2d.h"

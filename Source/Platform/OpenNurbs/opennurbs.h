@@ -1,0 +1,18 @@
+#pragma once
+
+// The openNURBS subset: every header of the layer, one per line, sorted.
+
+#include "opennurbs_array.h"
+#include "opennurbs_bounding_box.h"
+#include "opennurbs_defines.h"
+#include "opennurbs_geometry.h"
+#include "opennurbs_intersect.h"
+#include "opennurbs_interval.h"
+#include "opennurbs_line.h"
+#include "opennurbs_object.h"
+#include "opennurbs_plane.h"
+#include "opennurbs_point.h"
+#include "opennurbs_point_array.h"
+#include "opennurbs_polyline.h"
+#include "opennurbs_system.h"
+#include "opennurbs_xform.h"

@@ -6,7 +6,6 @@
 #include "CString.h"
 #include "TextEncoding.h"
 
-#include <cinttypes>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -84,11 +83,6 @@ ArgumentSize ReadSize(const wchar_t*& cursor)
     if (startsWith(L"L"))
         return ArgumentSize::LongDouble;
     return ArgumentSize::Default;
-}
-
-void AppendAscii(std::wstring& out, const std::string& text)
-{
-    out.append(text.begin(), text.end());
 }
 
 // snprintf of one conversion, sized exactly.

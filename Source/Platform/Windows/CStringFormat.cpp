@@ -376,7 +376,7 @@ void AppendFormatted(std::wstring& out, LPCWSTR format, va_list* arguments)
 }
 } // namespace
 
-void CString::Format(LPCWSTR format, ...)
+void CString::FormatArguments(LPCWSTR format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
@@ -410,7 +410,7 @@ void CString::FormatV(LPCWSTR format, va_list arguments)
     m_text.swap(formatted);
 }
 
-void CString::AppendFormat(LPCWSTR format, ...)
+void CString::AppendFormatArguments(LPCWSTR format, ...)
 {
     CString appended;
     va_list arguments;

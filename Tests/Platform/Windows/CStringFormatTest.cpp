@@ -113,10 +113,20 @@ TEST(CStringFormat, FormatReplacesAndAppendFormatAppends)
     EXPECT_EQ(text, L"1 and two");
 }
 
+TEST(CStringFormat, CStringArgumentsPassAsTheirText)
+{
+    const CString name = L"name";
+    CString text;
+    text.Format(L"%s %s version %d.%d", L"Add-in for", name, 1, 0);
+    EXPECT_EQ(text, L"Add-in for name version 1.0");
+    text.AppendFormat(L" (%s)", CString(L"more"));
+    EXPECT_EQ(text, L"Add-in for name version 1.0 (more)");
+}
+
 TEST(CStringFormat, ArgumentMayBeTheTargetItself)
 {
     CString text = L"abc";
-    text.Format(L"%s%s", text.GetString(), text.GetString());
+    text.Format(L"%s%s", text, text.GetString());
     EXPECT_EQ(text, L"abcabc");
 }
 

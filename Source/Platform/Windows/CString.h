@@ -67,8 +67,8 @@ public:
 
     // printf formatting with MFC's rules for a wide format: %s, %ls and %c take wide arguments,
     // %S, %hs, %C and %hc narrow ones; %ld is 32 bits; %I64d and %lld 64 bits; %Id the pointer
-    // width. A CString argument passes as its text. The result is never truncated. A null
-    // format throws std::invalid_argument.
+    // width; %Lf a double, as on Windows. A CString argument passes as its text. The result is
+    // never truncated. A null format throws std::invalid_argument.
     template <typename... Arguments> void Format(LPCWSTR format, const Arguments&... arguments)
     {
         FormatArguments(format, Passed(arguments)...);
@@ -92,6 +92,8 @@ private:
         return argument;
     }
     static LPCTSTR Passed(const CString& text) { return text.GetString(); }
+    // On Windows a long double is a double, and %Lf reads one.
+    static double Passed(long double value) { return double(value); }
 
     std::wstring m_text;
 };

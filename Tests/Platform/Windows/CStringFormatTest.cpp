@@ -104,6 +104,13 @@ TEST(CStringFormat, LongResultsAreNeverTruncated)
     EXPECT_EQ(text.GetLength(), 301 + 7);
 }
 
+TEST(CStringFormat, LongDoubleIsADoubleAsOnWindows)
+{
+    CString text;
+    text.Format(L"%Lf %Lf %f", 1.5, 2.5L, 3.5L);
+    EXPECT_EQ(text, L"1.500000 2.500000 3.500000");
+}
+
 TEST(CStringFormat, FormatReplacesAndAppendFormatAppends)
 {
     CString text = L"old";

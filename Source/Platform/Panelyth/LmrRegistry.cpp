@@ -8,8 +8,7 @@
 
 namespace
 {
-template <typename Number>
-std::optional<Number> Parsed(const std::optional<std::string>& text)
+template <typename Number> std::optional<Number> Parsed(const std::optional<std::string>& text)
 {
     Number number{};
     if (!text || text->empty())
@@ -79,7 +78,8 @@ double LmrRegistry::ReadFloat(CString name, double defaultValue)
 
 int LmrRegistry::WriteInt(CString name, int value)
 {
-    return PathIsValid() && RegistryFile(m_csCurrentPath).Write(name, std::to_string(value)) ? 1 : 0;
+    return PathIsValid() && RegistryFile(m_csCurrentPath).Write(name, std::to_string(value)) ? 1
+                                                                                             : 0;
 }
 
 int LmrRegistry::WriteBool(CString name, int value)

@@ -96,7 +96,8 @@ CString Unescaped(const CString& text)
     {
         const wchar_t* entity;
         wchar_t character;
-    } entities[] = {{L"&amp;", L'&'}, {L"&lt;", L'<'}, {L"&gt;", L'>'}, {L"&quot;", L'"'}, {L"&apos;", L'\''}};
+    } entities[] = {
+        {L"&amp;", L'&'}, {L"&lt;", L'<'}, {L"&gt;", L'>'}, {L"&quot;", L'"'}, {L"&apos;", L'\''}};
     CString plain;
     const wchar_t* c = text.GetString();
     while (*c != L'\0')
@@ -119,7 +120,8 @@ CString Unescaped(const CString& text)
             wchar_t* end = nullptr;
             const bool isDigit = hexadecimal ? std::iswxdigit(wint_t(*digits)) != 0
                                              : (*digits >= L'0' && *digits <= L'9');
-            const unsigned long code = isDigit ? std::wcstoul(digits, &end, hexadecimal ? 16 : 10) : 0;
+            const unsigned long code =
+                isDigit ? std::wcstoul(digits, &end, hexadecimal ? 16 : 10) : 0;
             if (code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF) && *end == L';')
             {
                 plain += wchar_t(code);
@@ -170,7 +172,8 @@ bool LmrXML::x_ParseDoc()
     ElemPos document{};
     m_aPos.RemoveAll();
     m_aPos.Add(document);
-    const auto fail = [this](LPCTSTR reason, int at) {
+    const auto fail = [this](LPCTSTR reason, int at)
+    {
         m_csError.Format(L"%s at character %d", reason, at);
         ElemPos empty{};
         m_aPos.RemoveAll();
@@ -316,7 +319,8 @@ int LmrXML::x_Replace(int start, int removed, const CString& inserted, int newEl
     m_csDoc = m_csDoc.Left(start) + inserted + m_csDoc.Mid(start + removed);
     x_ParseDoc(); // an edit of a well-formed document leaves it well-formed
 
-    const auto elementAt = [this](int elementStart) {
+    const auto elementAt = [this](int elementStart)
+    {
         for (int index = 1; index < m_aPos.GetSize(); ++index)
         {
             if (m_aPos[index].nStartL == elementStart)

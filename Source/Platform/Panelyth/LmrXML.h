@@ -26,13 +26,31 @@ public:
     // Add an element with optional text data after the main element (AddElem) or after the
     // child (AddChildElem), making it the main, respectively child, element. False for a name
     // that is not an XML name, a second root element, or a child without a main element.
-    bool AddElem(LPCTSTR szName, LPCTSTR szData = nullptr) { return x_AddElem(szName, szData, false, false); }
-    bool AddChildElem(LPCTSTR szName, LPCTSTR szData = nullptr) { return x_AddElem(szName, szData, false, true); }
+    bool AddElem(LPCTSTR szName, LPCTSTR szData = nullptr)
+    {
+        return x_AddElem(szName, szData, false, false);
+    }
+    bool AddChildElem(LPCTSTR szName, LPCTSTR szData = nullptr)
+    {
+        return x_AddElem(szName, szData, false, true);
+    }
     // Set (or add) an attribute of the main element, respectively the child.
-    bool AddAttrib(LPCTSTR szAttrib, LPCTSTR szValue) { return x_SetAttrib(m_iPos, szAttrib, szValue); }
-    bool SetAttrib(LPCTSTR szAttrib, LPCTSTR szValue) { return x_SetAttrib(m_iPos, szAttrib, szValue); }
-    bool AddChildAttrib(LPCTSTR szAttrib, LPCTSTR szValue) { return x_SetAttrib(m_iPosChild, szAttrib, szValue); }
-    bool SetChildAttrib(LPCTSTR szAttrib, LPCTSTR szValue) { return x_SetAttrib(m_iPosChild, szAttrib, szValue); }
+    bool AddAttrib(LPCTSTR szAttrib, LPCTSTR szValue)
+    {
+        return x_SetAttrib(m_iPos, szAttrib, szValue);
+    }
+    bool SetAttrib(LPCTSTR szAttrib, LPCTSTR szValue)
+    {
+        return x_SetAttrib(m_iPos, szAttrib, szValue);
+    }
+    bool AddChildAttrib(LPCTSTR szAttrib, LPCTSTR szValue)
+    {
+        return x_SetAttrib(m_iPosChild, szAttrib, szValue);
+    }
+    bool SetChildAttrib(LPCTSTR szAttrib, LPCTSTR szValue)
+    {
+        return x_SetAttrib(m_iPosChild, szAttrib, szValue);
+    }
 
     // Texts of the main element and of the child; empty when there is none.
     CString GetData() const { return x_GetData(m_iPos); }

@@ -209,7 +209,7 @@ bool ReadLines(const std::string& path, std::vector<Line>& lines)
 
 bool MakeFolders(const std::string& folder)
 {
-    for (std::size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1))
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1))
     {
         const std::string part = folder.substr(0, slash);
         if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
@@ -228,7 +228,8 @@ bool WriteAll(int descriptor, const std::string& content)
     std::size_t written = 0;
     while (written < content.size())
     {
-        const ssize_t count = ::write(descriptor, content.data() + written, content.size() - written);
+        const ssize_t count =
+            ::write(descriptor, content.data() + written, content.size() - written);
         if (count < 0 && errno == EINTR)
         {
             continue;
@@ -247,7 +248,8 @@ CString RegistryFile::NormalisedKeyPath(const CString& keyPath)
 {
     CString normalised;
     CString name;
-    const auto addName = [&normalised, &name]() {
+    const auto addName = [&normalised, &name]()
+    {
         if (!name.IsEmpty() && name != L"." && name != L"..")
         {
             normalised += (normalised.IsEmpty() ? L"" : L"\\") + name;
@@ -280,7 +282,9 @@ RegistryFile::RegistryFile(const CString& normalisedKeyPath) : m_folder(Configur
 
 bool RegistryFile::Exists() const
 {
-    struct stat status{};
+    struct stat status
+    {
+    };
     return !m_path.empty() && stat(m_path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 // The library is built with hidden visibility; these macros mark what leaves it. On ELF the same
 // attribute serves the library and its users.

@@ -1,5 +1,7 @@
 #include "opennurbs_xform.h"
 
+#include <utility>
+
 ON_Xform::ON_Xform()
 {
     Diagonal(0.0);
@@ -133,6 +135,121 @@ bool ON_Xform::IsIdentity(double zero_tolerance) const
             if (!(std::fabs(m_xform[i][j] - (i == j ? 1.0 : 0.0)) <= zero_tolerance))
                 return false;
     return true;
+}
+
+double ON_Xform::Determinant(double* pivot) const
+{
+    double a[4][4];
+    std::memcpy(a, m_xform, sizeof(a));
+    double determinant = 1.0;
+    double smallest_pivot = ON_DBL_MAX;
+    for (int k = 0; k < 4; k++)
+    {
+        int row = k;
+        for (int i = k + 1; i < 4; i++)
+            if (std::fabs(a[i][k]) > std::fabs(a[row][k]))
+                row = i;
+        smallest_pivot = std::fmin(smallest_pivot, std::fabs(a[row][k]));
+        if (a[row][k] == 0.0)
+        {
+            determinant = 0.0;
+            break;
+        }
+        if (row != k)
+        {
+            std::swap(a[row], a[k]);
+            determinant = -determinant;
+        }
+        determinant *= a[k][k];
+        const double s = 1.0 / a[k][k];
+        for (int i = k + 1; i < 4; i++)
+        {
+            const double f = a[i][k] * s;
+            for (int j = k + 1; j < 4; j++)
+                a[i][j] -= f * a[k][j];
+        }
+    }
+    if (pivot != nullptr)
+        *pivot = smallest_pivot;
+    return determinant;
+}
+
+bool ON_Xform::Invert(double* pivot)
+{
+    double a[4][4];
+    std::memcpy(a, m_xform, sizeof(a));
+    ON_Xform inverse;
+    inverse.Identity();
+    double(*b)[4] = inverse.m_xform;
+    int column_of[4] = {0, 1, 2, 3}; // original column held by each column of a
+    double smallest_pivot = ON_DBL_MAX;
+    bool rc = true;
+    for (int k = 0; k < 4 && rc; k++)
+    {
+        int pivot_row = k;
+        int pivot_col = k;
+        for (int i = k; i < 4; i++)
+            for (int j = k; j < 4; j++)
+                if (std::fabs(a[i][j]) > std::fabs(a[pivot_row][pivot_col]))
+                {
+                    pivot_row = i;
+                    pivot_col = j;
+                }
+        smallest_pivot = std::fmin(smallest_pivot, std::fabs(a[pivot_row][pivot_col]));
+        if (a[pivot_row][pivot_col] == 0.0)
+        {
+            rc = false;
+            break;
+        }
+        std::swap(a[k], a[pivot_row]);
+        std::swap(b[k], b[pivot_row]);
+        if (pivot_col != k)
+        {
+            for (int i = 0; i < 4; i++)
+                std::swap(a[i][k], a[i][pivot_col]);
+            std::swap(column_of[k], column_of[pivot_col]);
+        }
+        const double s = 1.0 / a[k][k];
+        for (int j = 0; j < 4; j++)
+        {
+            a[k][j] *= s;
+            b[k][j] *= s;
+        }
+        for (int i = 0; i < 4; i++)
+        {
+            if (i == k || a[i][k] == 0.0)
+                continue;
+            const double f = a[i][k];
+            for (int j = 0; j < 4; j++)
+            {
+                a[i][j] -= f * a[k][j];
+                b[i][j] -= f * b[k][j];
+            }
+        }
+    }
+    if (pivot != nullptr)
+        *pivot = smallest_pivot;
+    if (!rc)
+        return false;
+    // Column swaps of the matrix are row swaps of its inverse.
+    for (int k = 0; k < 4; k++)
+        std::memcpy(m_xform[column_of[k]], b[k], sizeof(m_xform[0]));
+    return true;
+}
+
+ON_Xform ON_Xform::Inverse(double* pivot) const
+{
+    ON_Xform inverse(*this);
+    if (!inverse.Invert(pivot))
+        inverse.Zero();
+    return inverse;
+}
+
+void ON_Xform::Transpose()
+{
+    for (int i = 0; i < 4; i++)
+        for (int j = i + 1; j < 4; j++)
+            std::swap(m_xform[i][j], m_xform[j][i]);
 }
 
 ON_Xform ON_Xform::operator*(const ON_Xform& rhs) const

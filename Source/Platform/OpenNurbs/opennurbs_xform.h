@@ -34,6 +34,17 @@ public:
     // Every entry within zero_tolerance of the identity's.
     bool IsIdentity(double zero_tolerance = 0.0) const;
 
+    // Determinant of the 4x4 matrix (elimination with partial pivoting); the smallest pivot
+    // magnitude is written to *pivot when it is not null.
+    double Determinant(double* pivot = nullptr) const;
+    // Replaces the matrix by its inverse (Gauss-Jordan with full pivoting). False, with the
+    // matrix unchanged, when it is singular (a pivot exactly 0). The smallest pivot magnitude is
+    // written to *pivot when it is not null.
+    bool Invert(double* pivot = nullptr);
+    // The inverse, or the zero matrix when there is none.
+    ON_Xform Inverse(double* pivot = nullptr) const;
+    void Transpose();
+
     ON_Xform operator*(const ON_Xform& rhs) const;     // matrix product
     ON_3dPoint operator*(const ON_3dPoint& p) const;   // as ON_3dPoint::Transform
     ON_3dVector operator*(const ON_3dVector& v) const; // upper-left 3x3 block only

@@ -117,6 +117,20 @@ TEST(MeshTopology, TopEdgeFindsEitherOrder)
     EXPECT_EQ(top.TopEdge(0, 9), -1);
 }
 
+TEST(MeshTopology, TopEdgeLineRunsFromTheLowerEnd)
+{
+    const ON_Mesh mesh = OneTriangle();
+    const ON_MeshTopology& top = mesh.Topology();
+    const ON_Line line = top.TopEdgeLine(2); // C -> B
+    EXPECT_EQ(line.from, ON_3dPoint(0, 1, 0));
+    EXPECT_EQ(line.to, ON_3dPoint(1, 0, 0));
+    for (int e : {-1, 3})
+    {
+        EXPECT_EQ(top.TopEdgeLine(e).from, ON_3dPoint::UnsetPoint);
+        EXPECT_EQ(top.TopEdgeLine(e).to, ON_3dPoint::UnsetPoint);
+    }
+}
+
 TEST(MeshTopology, GridOfTwoQuadrilaterals)
 {
     const ON_Mesh mesh = QuadGrid(2, 3);

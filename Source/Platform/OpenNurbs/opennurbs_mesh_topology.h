@@ -7,7 +7,7 @@
 #include "opennurbs_line.h"
 #include "opennurbs_point.h"
 
-#include <vector>
+#include <memory>
 
 class ON_Mesh;
 
@@ -84,7 +84,7 @@ private:
 
     bool m_created = false;
     // Storage behind the m_vi, m_topei and m_topfi pointers.
-    std::vector<int> m_vi_block;
-    std::vector<int> m_topei_block;
-    std::vector<int> m_topfi_block;
+    std::unique_ptr<int[]> m_vi_block;
+    std::unique_ptr<int[]> m_topei_block;
+    std::unique_ptr<int[]> m_topfi_block;
 };

@@ -42,11 +42,6 @@ bool FaceNormal(const ON_Mesh& mesh, const ON_MeshFace& f, ON_3dVector& normal)
     normal = ON_CrossProduct(a, b);
     return normal.Unitize();
 }
-
-template <class T> void ShrinkToFit(ON_SimpleArray<T>& array)
-{
-    array.SetCapacity(array.Count());
-}
 } // namespace
 
 // ON_MeshFace
@@ -173,11 +168,6 @@ void ON_Mesh::Destroy()
     m_FN.Destroy();
     ON_MeshDetail::ForEachVertexArray(*this, [](auto& array) { array.Destroy(); });
     DestroyRuntimeCache(true);
-}
-
-void ON_Mesh::MemoryRelocate()
-{
-    m_top.m_mesh = this;
 }
 
 // Validity and box
@@ -591,7 +581,6 @@ ON_BOOL32 ON_Mesh::Transform(const ON_Xform& xform)
 
 const ON_MeshTopology& ON_Mesh::Topology() const
 {
-    m_top.m_mesh = this;
     if (!m_top.IsCreated())
         m_top.Create();
     return m_top;

@@ -4,9 +4,10 @@
 // face, the edges of its sides. Built by ON_Mesh::Topology() and owned by the mesh.
 
 #include "opennurbs_array.h"
+#include "opennurbs_line.h"
 #include "opennurbs_point.h"
 
-#include <vector>
+#include <memory>
 
 class ON_Mesh;
 
@@ -45,7 +46,6 @@ struct ON_CLASS ON_MeshTopologyFace
 class ON_CLASS ON_MeshTopology
 {
 public:
-    ON_MeshTopology() = default;
     ON_MeshTopology(const ON_MeshTopology&) = delete;
     ON_MeshTopology& operator=(const ON_MeshTopology&) = delete;
 
@@ -64,13 +64,17 @@ public:
 
     // Position of the group's first mesh vertex. No range check.
     ON_3fPoint TopVertexPoint(int topv_index) const;
+    // From the position of m_topvi[0] to that of m_topvi[1]; unset ends when out of range.
+    ON_Line TopEdgeLine(int tope_index) const;
     // Edge joining two topological vertices in either order, or -1 when none (or they are equal).
     int TopEdge(int topv_index0, int topv_index1) const;
     // topvi[k] = topological vertex of corner k; false (topvi untouched) for a bad face index.
     bool GetTopFaceVertices(int topf_index, int topvi[4]) const;
 
 private:
+    // Only a mesh makes one, for itself (ON_Mesh::Topology).
     friend class ON_Mesh;
+    ON_MeshTopology() = default;
 
     // Rebuilds everything from m_mesh; false (and left empty) when the mesh has no vertices.
     bool Create();
@@ -81,7 +85,7 @@ private:
 
     bool m_created = false;
     // Storage behind the m_vi, m_topei and m_topfi pointers.
-    std::vector<int> m_vi_block;
-    std::vector<int> m_topei_block;
-    std::vector<int> m_topfi_block;
+    std::unique_ptr<int[]> m_vi_block;
+    std::unique_ptr<int[]> m_topei_block;
+    std::unique_ptr<int[]> m_topfi_block;
 };

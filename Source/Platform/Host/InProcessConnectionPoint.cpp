@@ -50,6 +50,14 @@ HRESULT InProcessConnectionPoint::Fire(DISPID event, std::vector<VARIANT> argume
     return firstFailure;
 }
 
+std::vector<IDispatch*> InProcessConnectionPoint::Sinks() const
+{
+    std::vector<IDispatch*> sinks;
+    for (const auto& connection : m_sinks)
+        sinks.push_back(connection.second);
+    return sinks;
+}
+
 HRESULT InProcessConnectionPoint::GetConnectionInterface(IID* iid)
 {
     HostCall call(*this, HostOperation::GetConnectionInterface);

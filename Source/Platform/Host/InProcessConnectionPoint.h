@@ -18,7 +18,8 @@ public:
     // failing status of a sink. A sink that unadvises itself during its call is not touched
     // again.
     HRESULT Fire(DISPID event, std::vector<VARIANT> arguments);
-    int SinkCount() const { return int(m_sinks.size()); }
+    // The advised sinks in the order they advised, without references.
+    std::vector<IDispatch*> Sinks() const;
 
     HRESULT GetConnectionInterface(IID* iid) override;
     HRESULT GetConnectionPointContainer(IConnectionPointContainer** container) override;

@@ -177,9 +177,9 @@ HRESULT InProcessHost::FireActiveDocChange()
     return m_app.Events().Fire(HostEventActiveDocChange, {});
 }
 
-int InProcessHost::SinkCount() const
+std::vector<IDispatch*> InProcessHost::Sinks() const
 {
-    return m_app.Events().SinkCount();
+    return m_app.Events().Sinks();
 }
 
 void InProcessHost::InjectFault(HostOperation operation, HostFault fault, int skip, int count)
@@ -236,5 +236,5 @@ nlohmann::json InProcessHost::ToJson() const
     std::vector<std::pair<std::wstring, std::string>> addIns;
     for (const auto& library : m_addIns)
         addIns.emplace_back(library->Name(), library->Path());
-    return HostToJson(*m_runtime, ActiveDocument(), SinkCount(), addIns);
+    return HostToJson(*m_runtime, ActiveDocument(), int(Sinks().size()), addIns);
 }

@@ -9,7 +9,7 @@
 // counted, so that an add-in that keeps or over-releases one shows in UnreleasedReferences.
 // Requests the host cannot carry out throw HostError and change nothing.
 
-#include "HostApp.h"
+#include "HostInterfaces.h"
 #include "HostError.h"
 #include "HostFault.h"
 #include "HostOperation.h"
@@ -70,7 +70,8 @@ public:
     HRESULT FireFileNew(int documentId);
     HRESULT FireDestroy();
     HRESULT FireActiveDocChange();
-    int SinkCount() const;
+    // The sinks advised to the application's events, without references.
+    std::vector<IDispatch*> Sinks() const;
 
     // After `skip` calls that pass, `count` calls of the operation (all when negative) meet the
     // fault. Throws std::invalid_argument for an operation that cannot fault.

@@ -1,3 +1,7 @@
+// GCC's 32-bit optimiser sees a null dereference inside the JSON library where its storage
+// cannot be null; the warning says nothing about this file.
+#pragma GCC diagnostic ignored "-Wnull-dereference"
+
 #include "HostJson.h"
 
 #include "HostRuntime.h"
@@ -7,21 +11,13 @@ using nlohmann::json;
 
 namespace
 {
-json Points(const std::vector<RecordedPoint>& points)
-{
-    json list = json::array();
-    for (const RecordedPoint& point : points)
-        list.push_back(point);
-    return list;
-}
-
 json Curve(const RecordedCurve& curve)
 {
     return {{"order", curve.order},
             {"dimension", curve.dimension},
             {"periodic", curve.periodic},
             {"knots", curve.knots},
-            {"controlPoints", Points(curve.controlPoints)}};
+            {"controlPoints", json(curve.controlPoints)}};
 }
 
 json Entity(const RecordedSketchEntity& entity)
@@ -37,7 +33,7 @@ json Entity(const RecordedSketchEntity& entity)
                     {"end", entity.points[2]},
                     {"direction", entity.direction}});
     else if (entity.kind == "splineThroughPoints")
-        out["points"] = Points(entity.points);
+        out["points"] = json(entity.points);
     else
         out["curve"] = Curve(entity.curve);
     return out;
@@ -50,7 +46,7 @@ json Surface(const RecordedSurface& surface)
         out.update({{"properties", surface.properties},
                     {"uKnots", surface.uKnots},
                     {"vKnots", surface.vKnots},
-                    {"controlPoints", Points(surface.controlPoints)}});
+                    {"controlPoints", json(surface.controlPoints)}});
     else
         out.update({{"origin", surface.origin}, {"normal", surface.normal}});
     json loops = json::array();
@@ -82,7 +78,7 @@ json Body(const RecordedBody& body)
         surfaces.push_back(Surface(surface));
     json facets = json::array();
     for (const RecordedFacet& facet : body.facets)
-        facets.push_back({{"corners", Points(facet.corners)}, {"normal", facet.normal}});
+        facets.push_back({{"corners", json(facet.corners)}, {"normal", facet.normal}});
     return {{"id", body.id}, {"surfaces", surfaces}, {"facets", facets}, {"knits", body.knits}};
 }
 

@@ -10,6 +10,7 @@
 #include "InProcessDocument.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -111,7 +112,8 @@ void InProcessHost::RunMenuItem(LONG documentType, const std::wstring& menu,
         if (shown.title == menu)
             for (const RecordedMenuItem& entry : shown.items)
                 if (entry.text == item)
-                    return RunCallback(entry.callback);
+                    // A copy: the callback may change the menus.
+                    return RunCallback(std::wstring(entry.callback));
     throw HostError("no menu item " + Narrow(item) + " in " + Narrow(menu) +
                     " for document type " + std::to_string(documentType));
 }
@@ -214,16 +216,17 @@ const std::deque<RecordedDocument>& InProcessHost::Documents() const
     return m_runtime->Documents();
 }
 
-std::vector<RecordedMenu> InProcessHost::Menus(LONG documentType) const
+const std::vector<RecordedMenu>& InProcessHost::Menus(LONG documentType) const
 {
+    static const std::vector<RecordedMenu> noMenus;
     const auto& bars = m_runtime->MenuBars();
     const auto bar = bars.find(documentType);
-    return bar != bars.end() ? bar->second : std::vector<RecordedMenu>();
+    return bar != bars.end() ? bar->second : noMenus;
 }
 
-std::vector<RecordedFileOpenItem> InProcessHost::FileOpenItems() const
+const std::vector<RecordedFileOpenItem>& InProcessHost::FileOpenItems() const
 {
-    return m_runtime->FileOpenItems();
+    return std::as_const(*m_runtime).FileOpenItems();
 }
 
 std::vector<std::string> InProcessHost::UnreleasedReferences() const

@@ -84,9 +84,9 @@ public:
     // How many calls of the operation ("Interface::Member") reached the host.
     int CallCount(const std::string& operation) const;
     const std::deque<RecordedDocument>& Documents() const;
-    // The menu bar of a document type.
-    std::vector<RecordedMenu> Menus(LONG documentType) const;
-    std::vector<RecordedFileOpenItem> FileOpenItems() const;
+    // The menu bar of a document type (empty for a type without menus).
+    const std::vector<RecordedMenu>& Menus(LONG documentType) const;
+    const std::vector<RecordedFileOpenItem>& FileOpenItems() const;
     std::vector<std::string> UnreleasedReferences() const;
 
     // Everything the host holds, as one JSON document.

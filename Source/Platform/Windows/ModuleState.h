@@ -32,4 +32,8 @@ private:
     AFX_MODULE_STATE* m_pPrevModuleState;
 };
 
-#define AFX_MANAGE_STATE(moduleState) AFX_MAINTAIN_STATE2 afxManagedState(moduleState)
+// One per line, so that nested scopes each keep their own.
+#define AFX_MANAGE_STATE_NAME2(line) afxManagedState##line
+#define AFX_MANAGE_STATE_NAME(line) AFX_MANAGE_STATE_NAME2(line)
+#define AFX_MANAGE_STATE(moduleState)                                                              \
+    AFX_MAINTAIN_STATE2 AFX_MANAGE_STATE_NAME(__LINE__)(moduleState)

@@ -118,9 +118,9 @@ HRESULT HostEventSink::XEventSink::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, 
     return E_NOTIMPL;
 }
 
-HRESULT HostEventSink::XEventSink::Invoke(DISPID member, REFIID, LCID, WORD,
-                                          DISPPARAMS* parameters, VARIANT* result,
-                                          EXCEPINFO* exception, UINT* argumentError)
+HRESULT HostEventSink::XEventSink::Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS* parameters,
+                                          VARIANT* result, EXCEPINFO* exception,
+                                          UINT* argumentError)
 {
     AFX_MANAGE_STATE(m_owner.m_pModuleState);
     AFX_EVENT event(AFX_EVENT::event, member, parameters, exception, argumentError);

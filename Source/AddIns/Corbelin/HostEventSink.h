@@ -40,9 +40,8 @@ private:
         HRESULT GetTypeInfo(UINT index, LCID locale, ITypeInfo** typeInfo) override;
         HRESULT GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT nameCount, LCID locale,
                               DISPID* dispids) override;
-        HRESULT Invoke(DISPID member, REFIID iid, LCID locale, WORD flags,
-                       DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
-                       UINT* argumentError) override;
+        HRESULT Invoke(DISPID member, REFIID iid, LCID locale, WORD flags, DISPPARAMS* parameters,
+                       VARIANT* result, EXCEPINFO* exception, UINT* argumentError) override;
 
         virtual ~XEventSink() = default;
 

@@ -38,8 +38,7 @@ struct HostApp : IDispatch
     virtual HRESULT AddMenuItem(LONG documentType, LPCOLESTR item, LONG position,
                                 LPCOLESTR callback, LONG* result) = 0;
     // Removes one item of the menu, or the whole menu when item is null.
-    virtual HRESULT RemoveMenu(LONG documentType, LPCOLESTR menu, LPCOLESTR item,
-                               LONG* result) = 0;
+    virtual HRESULT RemoveMenu(LONG documentType, LPCOLESTR menu, LPCOLESTR item, LONG* result) = 0;
 
 protected:
     ~HostApp() = default;

@@ -62,9 +62,8 @@ json Surface(const RecordedSurface& surface)
     if (surface.bounds)
     {
         const RecordedBounds& bounds = *surface.bounds;
-        out["bounds"] = {{"uFlag", bounds.uFlag}, {"vFlag", bounds.vFlag},
-                         {"uMin", bounds.uMin},   {"uMax", bounds.uMax},
-                         {"vMin", bounds.vMin},   {"vMax", bounds.vMax}};
+        out["bounds"] = {{"uFlag", bounds.uFlag}, {"vFlag", bounds.vFlag}, {"uMin", bounds.uMin},
+                         {"uMax", bounds.uMax},   {"vMin", bounds.vMin},   {"vMax", bounds.vMax}};
     }
     else
         out["bounds"] = nullptr;
@@ -144,7 +143,8 @@ json HostToJson(const HostRuntime& runtime, int activeDocument, int sinkCount,
     json calls = json::array();
     for (const RecordedCall& call : runtime.Calls())
     {
-        json entry = {{"operation", call.operation}, {"object", call.object}, {"status", call.status}};
+        json entry = {
+            {"operation", call.operation}, {"object", call.object}, {"status", call.status}};
         if (!call.note.empty())
             entry["note"] = call.note;
         calls.push_back(entry);

@@ -44,7 +44,8 @@ bool RemoveMenuItem(RecordedMenu& menu, const std::wstring& text)
 {
     const std::size_t before = menu.items.size();
     menu.items.erase(std::remove_if(menu.items.begin(), menu.items.end(),
-                                    [&](const RecordedMenuItem& item) { return item.text == text; }),
+                                    [&](const RecordedMenuItem& item)
+                                    { return item.text == text; }),
                      menu.items.end());
     return menu.items.size() != before;
 }

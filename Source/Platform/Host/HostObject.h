@@ -13,8 +13,7 @@
 class HostObject
 {
 public:
-    HostObject(HostRuntime& runtime, std::string name)
-        : m_runtime(runtime), m_name(std::move(name))
+    HostObject(HostRuntime& runtime, std::string name) : m_runtime(runtime), m_name(std::move(name))
     {
     }
     virtual ~HostObject() = default;

@@ -72,8 +72,7 @@ std::vector<std::string> HostRuntime::UnreleasedReferences() const
                              (references == 1 ? " reference" : " references") + " not released");
         else if (references < 0)
             report.push_back(object->Name() + ": released " + std::to_string(-references) +
-                             (references == -1 ? " time" : " times") +
-                             " more than handed out");
+                             (references == -1 ? " time" : " times") + " more than handed out");
     }
     return report;
 }

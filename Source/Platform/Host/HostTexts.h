@@ -21,8 +21,7 @@ struct CallbackText
 std::optional<CallbackText> ParseCallback(LPCOLESTR text);
 
 // The two non-empty sides of the first occurrence of the separator; null otherwise.
-std::optional<std::pair<std::wstring, std::wstring>> SplitText(LPCOLESTR text,
-                                                               wchar_t separator);
+std::optional<std::pair<std::wstring, std::wstring>> SplitText(LPCOLESTR text, wchar_t separator);
 
 // Whether two names are equal, ignoring case as the host's file system does.
 bool SameName(const std::wstring& first, const std::wstring& second);

@@ -141,8 +141,9 @@ HRESULT InProcessApp::RemoveFileOpenItem(LPCOLESTR callback, LPCOLESTR descripti
     if (call.Faulted())
         return call.Fault();
     auto& items = Runtime().FileOpenItems();
-    auto found = std::find_if(items.begin(), items.end(),
-                              [&](const RecordedFileOpenItem& old) { return SameItem(old, *item); });
+    auto found =
+        std::find_if(items.begin(), items.end(),
+                     [&](const RecordedFileOpenItem& old) { return SameItem(old, *item); });
     if (found == items.end())
         return call.Done(S_OK, "no such item");
     items.erase(found);

@@ -151,8 +151,7 @@ HRESULT InProcessBody::MakeBoundedSurface(LONG uFlag, LONG vFlag, double uMin, d
     return call.Done(S_OK);
 }
 
-HRESULT InProcessBody::AddPlanarFacet(LONG cornerCount, const double* corners,
-                                      const double* normal)
+HRESULT InProcessBody::AddPlanarFacet(LONG cornerCount, const double* corners, const double* normal)
 {
     HostCall call(*this, HostOperation::AddPlanarFacet);
     std::string problem;

@@ -35,9 +35,9 @@ HRESULT InProcessConnectionPoint::Fire(DISPID event, std::vector<VARIANT> argume
         VariantInit(&result);
         EXCEPINFO exception{};
         UINT argumentError = 0;
-        const HRESULT status = connection->second->Invoke(event, IID_NULL, LOCALE_USER_DEFAULT,
-                                                          DISPATCH_METHOD, &parameters, &result,
-                                                          &exception, &argumentError);
+        const HRESULT status =
+            connection->second->Invoke(event, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD,
+                                       &parameters, &result, &exception, &argumentError);
         VariantClear(&result);
         SysFreeString(exception.bstrSource);
         SysFreeString(exception.bstrDescription);

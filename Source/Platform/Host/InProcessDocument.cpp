@@ -116,9 +116,9 @@ HRESULT InProcessDocument::Sketch(HostOperation operation, IUnknown** entity,
     if (call.Faulted())
         return call.Fault();
     m_record.sketch.push_back(std::move(record));
-    auto& made = Runtime().Make<InProcessSketchEntity>(
-        "sketch entity #" + std::to_string(m_record.id) + "." +
-        std::to_string(m_record.sketch.size()));
+    auto& made =
+        Runtime().Make<InProcessSketchEntity>("sketch entity #" + std::to_string(m_record.id) +
+                                              "." + std::to_string(m_record.sketch.size()));
     made.AddRef();
     *entity = &made;
     return call.Done(S_OK);
@@ -144,12 +144,11 @@ HRESULT InProcessDocument::SketchCircle(double centerX, double centerY, double c
     return Sketch(HostOperation::SketchCircle, entity, problem, std::move(circle));
 }
 
-HRESULT InProcessDocument::SketchArc(double centerX, double centerY, double centerZ,
-                                     double startX, double startY, double startZ, double endX,
-                                     double endY, double endZ, LONG direction, IUnknown** entity)
+HRESULT InProcessDocument::SketchArc(double centerX, double centerY, double centerZ, double startX,
+                                     double startY, double startZ, double endX, double endY,
+                                     double endZ, LONG direction, IUnknown** entity)
 {
-    const double values[] = {centerX, centerY, centerZ, startX, startY,
-                             startZ,  endX,    endY,    endZ};
+    const double values[] = {centerX, centerY, centerZ, startX, startY, startZ, endX, endY, endZ};
     RecordedSketchEntity arc{"arc", ReadPoints(values, 3), 0.0, direction, {}};
     std::string problem = CheckFinite(values, 9, "arc points");
     if (problem.empty() && direction != 1 && direction != -1)
@@ -186,8 +185,8 @@ HRESULT InProcessDocument::SketchSplineByParams(const LONG* properties, const do
     else
         problem = CheckNurbs(properties[1], properties[2], properties[3], knots, "spline");
     if (problem.empty())
-        problem = CheckFinite(controlPoints, 3 * std::size_t(properties[2]),
-                              "spline control points");
+        problem =
+            CheckFinite(controlPoints, 3 * std::size_t(properties[2]), "spline control points");
     RecordedSketchEntity spline{"splineByParams", {}, 0.0, 0, {}};
     if (problem.empty())
     {

@@ -114,8 +114,8 @@ void InProcessHost::RunMenuItem(LONG documentType, const std::wstring& menu,
                 if (entry.text == item)
                     // A copy: the callback may change the menus.
                     return RunCallback(std::wstring(entry.callback));
-    throw HostError("no menu item " + Narrow(item) + " in " + Narrow(menu) +
-                    " for document type " + std::to_string(documentType));
+    throw HostError("no menu item " + Narrow(item) + " in " + Narrow(menu) + " for document type " +
+                    std::to_string(documentType));
 }
 
 void InProcessHost::OpenFile(const std::wstring& path)
@@ -207,7 +207,8 @@ const std::vector<RecordedCall>& InProcessHost::Calls() const
 int InProcessHost::CallCount(const std::string& operation) const
 {
     const auto& calls = m_runtime->Calls();
-    return int(std::count_if(calls.begin(), calls.end(), [&](const RecordedCall& call)
+    return int(std::count_if(calls.begin(), calls.end(),
+                             [&](const RecordedCall& call)
                              { return call.operation == operation; }));
 }
 

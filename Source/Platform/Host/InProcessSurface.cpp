@@ -25,8 +25,8 @@ std::string ReadLoop(LONG curveCount, const LONG* orders, const LONG* dimensions
             return curve + ": dimension neither 3 nor -3";
         if ((long long)knotCounts[i] != (long long)orders[i] + controlPointCounts[i])
             return curve + ": knot count not order + control points";
-        std::string problem = CheckNurbs(orders[i], controlPointCounts[i], periodicFlags[i],
-                                         knots, curve.c_str());
+        std::string problem =
+            CheckNurbs(orders[i], controlPointCounts[i], periodicFlags[i], knots, curve.c_str());
         if (problem.empty())
             problem = CheckFinite(controlPoints, 3 * std::size_t(controlPointCounts[i]),
                                   (curve + " control points").c_str());
@@ -66,8 +66,8 @@ HRESULT InProcessSurface::AddTrimLoop(LONG curveCount, const LONG* orders, const
     HostCall call(*this, HostOperation::AddTrimLoop);
     RecordedTrimLoop loop;
     loop.reservedWasNull = reserved == nullptr;
-    const std::string problem = ReadLoop(curveCount, orders, dimensions, periodicFlags,
-                                         knotCounts, controlPointCounts, knots, controlPoints, loop);
+    const std::string problem = ReadLoop(curveCount, orders, dimensions, periodicFlags, knotCounts,
+                                         controlPointCounts, knots, controlPoints, loop);
     if (!problem.empty())
         return call.Refuse(E_INVALIDARG, problem);
     if (call.Faulted())

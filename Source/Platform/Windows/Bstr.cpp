@@ -29,11 +29,11 @@ BSTR SysAllocString(LPCOLESTR text)
 
 BSTR SysAllocStringLen(LPCOLESTR text, UINT length)
 {
-    const std::size_t maxLength =
-        (std::numeric_limits<LengthPrefix>::max() / sizeof(OLECHAR)) - 1;
+    const std::size_t maxLength = (std::numeric_limits<LengthPrefix>::max() / sizeof(OLECHAR)) - 1;
     if (length > maxLength)
         return nullptr;
-    void* block = std::calloc(1, sizeof(LengthPrefix) + (std::size_t(length) + 1) * sizeof(OLECHAR));
+    void* block =
+        std::calloc(1, sizeof(LengthPrefix) + (std::size_t(length) + 1) * sizeof(OLECHAR));
     if (block == nullptr)
         return nullptr;
     *static_cast<LengthPrefix*>(block) = LengthPrefix(length * sizeof(OLECHAR));

@@ -118,8 +118,8 @@ void CObList::RemoveAt(POSITION position)
 
 POSITION CObList::Find(CObject* searchValue, POSITION startAfter) const
 {
-    const Node* node = startAfter == nullptr ? m_pNodeHead
-                                             : reinterpret_cast<const Node*>(startAfter)->pNext;
+    const Node* node =
+        startAfter == nullptr ? m_pNodeHead : reinterpret_cast<const Node*>(startAfter)->pNext;
     for (; node != nullptr; node = node->pNext)
         if (node->data == searchValue)
             return PositionOf(const_cast<Node*>(node));

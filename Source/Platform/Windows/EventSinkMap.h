@@ -80,7 +80,10 @@ template <class T> struct EventParameter;
 template <> struct EventParameter<short>
 {
     static constexpr bool Accepts(VARTYPE type) { return type == VT_I2 || type == VT_BOOL; }
-    static short From(const VARIANT& value) { return value.vt == VT_BOOL ? value.boolVal : value.iVal; }
+    static short From(const VARIANT& value)
+    {
+        return value.vt == VT_BOOL ? value.boolVal : value.iVal;
+    }
 };
 // LONG and BOOL are the same type: a BOOL parameter takes VT_BOOL as TRUE or FALSE.
 template <> struct EventParameter<LONG>
@@ -178,7 +181,10 @@ protected:                                                                      
     const AFX_EVENTSINKMAP* GetEventSinkMap() const override;
 
 #define BEGIN_EVENTSINK_MAP(theClass, baseClass)                                                   \
-    const AFX_EVENTSINKMAP* theClass::GetEventSinkMap() const { return GetThisEventSinkMap(); }    \
+    const AFX_EVENTSINKMAP* theClass::GetEventSinkMap() const                                      \
+    {                                                                                              \
+        return GetThisEventSinkMap();                                                              \
+    }                                                                                              \
     const AFX_EVENTSINKMAP* theClass::GetThisEventSinkMap()                                        \
     {                                                                                              \
         typedef theClass ThisClass;                                                                \
@@ -193,7 +199,9 @@ protected:                                                                      
                                   vtsParams, sizeof(vtsParams) - 1)>},
 
 #define END_EVENTSINK_MAP()                                                                        \
-    {0, 0, 0, nullptr, nullptr}                                                                    \
+    {                                                                                              \
+        0, 0, 0, nullptr, nullptr                                                                  \
+    }                                                                                              \
     }                                                                                              \
     ;                                                                                              \
     static_cast<void>(sizeof(ThisClass));                                                          \

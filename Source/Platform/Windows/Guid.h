@@ -19,8 +19,7 @@ typedef const CLSID& REFCLSID;
 
 constexpr bool IsEqualGUID(REFGUID first, REFGUID second)
 {
-    if (first.Data1 != second.Data1 || first.Data2 != second.Data2 ||
-        first.Data3 != second.Data3)
+    if (first.Data1 != second.Data1 || first.Data2 != second.Data2 || first.Data3 != second.Data3)
         return false;
     for (int i = 0; i < 8; ++i)
         if (first.Data4[i] != second.Data4[i])

@@ -27,7 +27,10 @@ protected:                                                                      
     const AFX_INTERFACEMAP* GetInterfaceMap() const override;
 
 #define BEGIN_INTERFACE_MAP(theClass, baseClass)                                                   \
-    const AFX_INTERFACEMAP* theClass::GetInterfaceMap() const { return GetThisInterfaceMap(); }    \
+    const AFX_INTERFACEMAP* theClass::GetInterfaceMap() const                                      \
+    {                                                                                              \
+        return GetThisInterfaceMap();                                                              \
+    }                                                                                              \
     const AFX_INTERFACEMAP* theClass::GetThisInterfaceMap()                                        \
     {                                                                                              \
         typedef theClass ThisClass;                                                                \
@@ -35,11 +38,14 @@ protected:                                                                      
         static const AFX_INTERFACEMAP_ENTRY interfaceEntries[] = {
 
 #define INTERFACE_PART(theClass, iid, localClass)                                                  \
-    {&(iid), [](CCmdTarget* target) -> IUnknown*                                                   \
-     { return &static_cast<theClass*>(target)->m_x##localClass; }},
+    {&(iid), [](CCmdTarget* target) -> IUnknown* {                                                 \
+         return &static_cast<theClass*>(target)->m_x##localClass;                                  \
+     }},
 
 #define END_INTERFACE_MAP()                                                                        \
-    {nullptr, nullptr}                                                                             \
+    {                                                                                              \
+        nullptr, nullptr                                                                           \
+    }                                                                                              \
     }                                                                                              \
     ;                                                                                              \
     static_cast<void>(sizeof(ThisClass));                                                          \

@@ -24,9 +24,9 @@ protected:
         marks.clear();
         for (const RecordedCall& call : host.Calls())
             ++marks[call.operation];
-        for (const char* operation : {"HostApp::AddMenu", "HostApp::AddMenuItem",
-                                      "HostFrame::AddMenu", "HostFrame::AddMenuItem",
-                                      "HostApp::GetActiveDocument", "HostApp::RemoveMenu"})
+        for (const char* operation :
+             {"HostApp::AddMenu", "HostApp::AddMenuItem", "HostFrame::AddMenu",
+              "HostFrame::AddMenuItem", "HostApp::GetActiveDocument", "HostApp::RemoveMenu"})
             marks.emplace(operation, 0);
     }
 

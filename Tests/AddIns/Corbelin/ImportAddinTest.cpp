@@ -135,7 +135,8 @@ TEST_F(ImportAddinTest, UnloadRemovesTheFrameMenusOfTheTypesSeenAndTheFileType)
 
     std::vector<std::string> removals;
     for (const RecordedCall& call : host.Calls())
-        if (call.operation == "HostApp::RemoveMenu" || call.operation == "HostApp::RemoveFileOpenItem")
+        if (call.operation == "HostApp::RemoveMenu" ||
+            call.operation == "HostApp::RemoveFileOpenItem")
             removals.push_back(call.operation);
     EXPECT_THAT(removals, ElementsAre("HostApp::RemoveMenu", "HostApp::RemoveMenu",
                                       "HostApp::RemoveFileOpenItem"));

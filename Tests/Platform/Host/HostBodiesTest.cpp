@@ -67,8 +67,7 @@ struct BadSurface
     void (*spoil)(SurfaceData& data);
 };
 
-class HostSurfaceRefusals : public HostPartFixture,
-                            public ::testing::WithParamInterface<BadSurface>
+class HostSurfaceRefusals : public HostPartFixture, public ::testing::WithParamInterface<BadSurface>
 {
 };
 
@@ -84,17 +83,24 @@ TEST_P(HostSurfaceRefusals, BadSurfacesAreRefusedAndNotRecorded)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HostSurfaceRefusals,
-    ::testing::Values(
-        BadSurface{"OrderBelowTwo", [](SurfaceData& d) { d.properties[0] = 1; }},
-        BadSurface{"FewerPointsThanOrder", [](SurfaceData& d) { d.properties[2] = 1; }},
-        BadSurface{"DecreasingKnots", [](SurfaceData& d) { d.uKnots = {0, 1, 0.5, 1}; }},
-        BadSurface{"EmptyDomain", [](SurfaceData& d) { d.vKnots = {0, 1, 1, 1}; }},
-        BadSurface{"KnotNotFinite", [](SurfaceData& d) { d.uKnots[3] = Infinity; }},
-        BadSurface{"PointNotFinite", [](SurfaceData& d) { d.points[7] = -Infinity; }},
-        BadSurface{"PeriodicFlagTwo", [](SurfaceData& d) { d.properties[5] = 2; }},
-        BadSurface{"DimensionTwo", [](SurfaceData& d) { d.properties[6] = 2; }},
-        BadSurface{"Rational", [](SurfaceData& d) { d.properties[7] = 1; }},
-        BadSurface{"HugeCounts", [](SurfaceData& d) { d.properties[2] = d.properties[3] = 1 << 30; }}),
+    ::testing::Values(BadSurface{"OrderBelowTwo", [](SurfaceData& d) { d.properties[0] = 1; }},
+                      BadSurface{"FewerPointsThanOrder",
+                                 [](SurfaceData& d) { d.properties[2] = 1; }},
+                      BadSurface{"DecreasingKnots",
+                                 [](SurfaceData& d) {
+                                     d.uKnots = {0, 1, 0.5, 1};
+                                 }},
+                      BadSurface{"EmptyDomain",
+                                 [](SurfaceData& d) {
+                                     d.vKnots = {0, 1, 1, 1};
+                                 }},
+                      BadSurface{"KnotNotFinite", [](SurfaceData& d) { d.uKnots[3] = Infinity; }},
+                      BadSurface{"PointNotFinite", [](SurfaceData& d) { d.points[7] = -Infinity; }},
+                      BadSurface{"PeriodicFlagTwo", [](SurfaceData& d) { d.properties[5] = 2; }},
+                      BadSurface{"DimensionTwo", [](SurfaceData& d) { d.properties[6] = 2; }},
+                      BadSurface{"Rational", [](SurfaceData& d) { d.properties[7] = 1; }},
+                      BadSurface{"HugeCounts", [](SurfaceData& d)
+                                 { d.properties[2] = d.properties[3] = 1 << 30; }}),
     [](const auto& suite) { return std::string(suite.param.name); });
 
 TEST_F(HostBodies, TrimmingNeedsALoopOnTheLastSurface)
@@ -140,17 +146,20 @@ TEST_P(HostTrimLoopRefusals, BadLoopsAreRefusedAndNotRecorded)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HostTrimLoopRefusals,
-    ::testing::Values(
-        BadLoop{"NoCurves", [](LoopData& d) { d.orders.clear(); }},
-        BadLoop{"KnotCountDisagrees", [](LoopData& d) { d.knotCounts[0] = 5; }},
-        BadLoop{"DimensionTwo", [](LoopData& d) { d.dimensions[0] = 2; }},
-        BadLoop{"DecreasingKnots", [](LoopData& d) { d.knots = {0, 1, 0, 1}; }},
-        BadLoop{"PointNotFinite", [](LoopData& d) { d.points[4] = Infinity; }},
-        BadLoop{"OrderOne", [](LoopData& d)
-                {
-                    d.orders[0] = 1;
-                    d.knotCounts[0] = 3;
-                }}),
+    ::testing::Values(BadLoop{"NoCurves", [](LoopData& d) { d.orders.clear(); }},
+                      BadLoop{"KnotCountDisagrees", [](LoopData& d) { d.knotCounts[0] = 5; }},
+                      BadLoop{"DimensionTwo", [](LoopData& d) { d.dimensions[0] = 2; }},
+                      BadLoop{"DecreasingKnots",
+                              [](LoopData& d) {
+                                  d.knots = {0, 1, 0, 1};
+                              }},
+                      BadLoop{"PointNotFinite", [](LoopData& d) { d.points[4] = Infinity; }},
+                      BadLoop{"OrderOne",
+                              [](LoopData& d)
+                              {
+                                  d.orders[0] = 1;
+                                  d.knotCounts[0] = 3;
+                              }}),
     [](const auto& suite) { return std::string(suite.param.name); });
 
 TEST_F(HostBodies, BoundsMustLieInTheLastSurfacesDomain)

@@ -75,9 +75,11 @@ TEST_F(HostDocumentSteps, StepsAndUnitAreRecordedInOrder)
     document->FinishPartSecond();
     std::vector<std::string> steps;
     for (const RecordedStep& step : Recorded().steps)
-        steps.push_back(step.operation + (step.value ? "(" + std::to_string(*step.value) + ")" : ""));
-    EXPECT_THAT(steps, ElementsAre("PrepareNewPart(1)", "PrepareEntityInput(0)", "Toggle3DSketch(0)",
-                                   "FinishSketchEntities", "FinishPartFirst", "FinishPartSecond"));
+        steps.push_back(step.operation +
+                        (step.value ? "(" + std::to_string(*step.value) + ")" : ""));
+    EXPECT_THAT(steps,
+                ElementsAre("PrepareNewPart(1)", "PrepareEntityInput(0)", "Toggle3DSketch(0)",
+                            "FinishSketchEntities", "FinishPartFirst", "FinishPartSecond"));
     EXPECT_EQ(Recorded().lengthUnit, HostFeet);
     EXPECT_EQ(document->SetLengthUnit(5), E_INVALIDARG);
     EXPECT_EQ(document->SetLengthUnit(-1), E_INVALIDARG);
@@ -134,37 +136,36 @@ TEST_P(HostSketchRefusals, BadEntitiesAreRefusedAndNotRecorded)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HostSketchRefusals,
-    ::testing::Values(
-        BadEntity{"LineNotFinite", [](HostDocument& d, IUnknown** e)
-                  { return d.SketchLine(0, 0, 0, NaN, 0, 0, e); }},
-        BadEntity{"CircleOfZeroRadius",
-                  [](HostDocument& d, IUnknown** e) { return d.SketchCircle(0, 0, 0, 0, e); }},
-        BadEntity{"ArcDirectionZero", [](HostDocument& d, IUnknown** e)
-                  { return d.SketchArc(0, 0, 0, 1, 0, 0, 0, 1, 0, 0, e); }},
-        BadEntity{"ArcEndsOffTheCircle", [](HostDocument& d, IUnknown** e)
-                  { return d.SketchArc(0, 0, 0, 1, 0, 0, 0, 2, 0, 1, e); }},
-        BadEntity{"SplineThroughOnePoint",
-                  [](HostDocument& d, IUnknown** e)
-                  {
-                      const double point[] = {0, 0, 0};
-                      return d.SketchSplineThroughPoints(1, point, e);
-                  }},
-        BadEntity{"SplineThroughNoPoints", [](HostDocument& d, IUnknown** e)
-                  { return d.SketchSplineThroughPoints(0, nullptr, e); }},
-        BadEntity{"SplineDecreasingKnots",
-                  [](HostDocument& d, IUnknown** e)
-                  {
-                      const LONG properties[] = {3, 2, 2, 0};
-                      const double knots[] = {0, 1, 0.5, 1};
-                      const double points[] = {0, 0, 0, 1, 1, 1};
-                      return d.SketchSplineByParams(properties, knots, points, e);
-                  }},
-        BadEntity{"SplineOfTwoDimensions",
-                  [](HostDocument& d, IUnknown** e)
-                  {
-                      const LONG properties[] = {2, 2, 2, 0};
-                      const double knots[] = {0, 0, 1, 1};
-                      const double points[] = {0, 0, 0, 1, 1, 1};
-                      return d.SketchSplineByParams(properties, knots, points, e);
-                  }}),
+    ::testing::Values(BadEntity{"LineNotFinite", [](HostDocument& d, IUnknown** e)
+                                { return d.SketchLine(0, 0, 0, NaN, 0, 0, e); }},
+                      BadEntity{"CircleOfZeroRadius", [](HostDocument& d, IUnknown** e)
+                                { return d.SketchCircle(0, 0, 0, 0, e); }},
+                      BadEntity{"ArcDirectionZero", [](HostDocument& d, IUnknown** e)
+                                { return d.SketchArc(0, 0, 0, 1, 0, 0, 0, 1, 0, 0, e); }},
+                      BadEntity{"ArcEndsOffTheCircle", [](HostDocument& d, IUnknown** e)
+                                { return d.SketchArc(0, 0, 0, 1, 0, 0, 0, 2, 0, 1, e); }},
+                      BadEntity{"SplineThroughOnePoint",
+                                [](HostDocument& d, IUnknown** e)
+                                {
+                                    const double point[] = {0, 0, 0};
+                                    return d.SketchSplineThroughPoints(1, point, e);
+                                }},
+                      BadEntity{"SplineThroughNoPoints", [](HostDocument& d, IUnknown** e)
+                                { return d.SketchSplineThroughPoints(0, nullptr, e); }},
+                      BadEntity{"SplineDecreasingKnots",
+                                [](HostDocument& d, IUnknown** e)
+                                {
+                                    const LONG properties[] = {3, 2, 2, 0};
+                                    const double knots[] = {0, 1, 0.5, 1};
+                                    const double points[] = {0, 0, 0, 1, 1, 1};
+                                    return d.SketchSplineByParams(properties, knots, points, e);
+                                }},
+                      BadEntity{"SplineOfTwoDimensions",
+                                [](HostDocument& d, IUnknown** e)
+                                {
+                                    const LONG properties[] = {2, 2, 2, 0};
+                                    const double knots[] = {0, 0, 1, 1};
+                                    const double points[] = {0, 0, 0, 1, 1, 1};
+                                    return d.SketchSplineByParams(properties, knots, points, e);
+                                }}),
     [](const auto& suite) { return std::string(suite.param.name); });

@@ -92,9 +92,9 @@ TEST(HostReferences, KeptAndOverReleasedReferencesAreReported)
     part->Release();
     part->Release();
     part->Release();
-    EXPECT_THAT(host.UnreleasedReferences(),
-                ::testing::UnorderedElementsAre(
-                    "HostFrame: 1 reference not released",
-                    "HostDocument #1: released 1 time more than handed out"));
+    EXPECT_THAT(
+        host.UnreleasedReferences(),
+        ::testing::UnorderedElementsAre("HostFrame: 1 reference not released",
+                                        "HostDocument #1: released 1 time more than handed out"));
     EXPECT_EQ(host.Calls().back().note, "released more often than handed out");
 }

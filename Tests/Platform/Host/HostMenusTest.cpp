@@ -86,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadMenuCall{"NoMenuInItem", HostDocNone, L"Run", Callback, E_INVALIDARG},
                       BadMenuCall{"EmptyItem", HostDocNone, L"@&Tools", Callback, E_INVALIDARG},
                       BadMenuCall{"NullItem", HostDocNone, nullptr, Callback, E_INVALIDARG},
-                      BadMenuCall{"NoExport", HostDocNone, L"Run@&Tools", L"Module@",
-                                  E_INVALIDARG},
+                      BadMenuCall{"NoExport", HostDocNone, L"Run@&Tools", L"Module@", E_INVALIDARG},
                       BadMenuCall{"NoModule", HostDocNone, L"Run@&Tools", L"Module_Run",
                                   E_INVALIDARG}),
     [](const auto& suite) { return std::string(suite.param.name); });

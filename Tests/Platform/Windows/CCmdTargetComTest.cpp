@@ -25,10 +25,7 @@ public:
         ULONG Release() override { return m_owner.ExternalRelease(); }
         HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
         HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-        HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override
-        {
-            return E_NOTIMPL;
-        }
+        HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
         HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
                        UINT*) override
         {
@@ -72,8 +69,7 @@ TEST(CCmdTargetCom, InterfacesComeFromTheMapAndTheHook)
     EXPECT_EQ(target->GetInterface(&Automated::HookedIid),
               static_cast<IUnknown*>(&target->m_xDispatch));
     void* missing = &found;
-    EXPECT_EQ(target->ExternalQueryInterface(&IID_IProvideClassInfo2, &missing),
-              E_NOINTERFACE);
+    EXPECT_EQ(target->ExternalQueryInterface(&IID_IProvideClassInfo2, &missing), E_NOINTERFACE);
     EXPECT_EQ(missing, nullptr);
 
     // Two references handed out plus the first: three releases end the target.

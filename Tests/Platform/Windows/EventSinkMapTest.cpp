@@ -120,8 +120,9 @@ TEST(EventSinkMap, WrongArgumentsAreRefusedWithoutACall)
     TypedSink sink;
     HRESULT status = S_OK;
     UINT argumentError = 99;
-    EXPECT_FALSE(Send(sink, 1, 2, {Value(VT_DISPATCH), Value(VT_BSTR), Value(VT_BOOL), Value(VT_R8)},
-                      status, &argumentError));
+    EXPECT_FALSE(Send(sink, 1, 2,
+                      {Value(VT_DISPATCH), Value(VT_BSTR), Value(VT_BOOL), Value(VT_R8)}, status,
+                      &argumentError));
     EXPECT_EQ(status, DISP_E_TYPEMISMATCH);
     // The second argument, which DISPPARAMS holds third.
     EXPECT_EQ(argumentError, 2u);

@@ -17,14 +17,14 @@ namespace
 {
 enum class ArgumentSize
 {
-    Default, // int, double, or the text width of the format (wide)
-    Char,    // hh
-    Short,   // h: also marks narrow texts and characters
-    Long,    // l (32 bits, as on Windows), w: wide texts and characters
-    LongLong, // ll, I64
-    Pointer, // I, z, t
-    IntMax,  // j
-    LongDouble // L
+    Default,   // int, double, or the text width of the format (wide)
+    Char,      // hh
+    Short,     // h: also marks narrow texts and characters
+    Long,      // l (32 bits, as on Windows), w: wide texts and characters
+    LongLong,  // ll, I64
+    Pointer,   // I, z, t
+    IntMax,    // j
+    LongDouble // L: a double all the same, as on Windows
 };
 
 struct Conversion
@@ -59,7 +59,8 @@ bool ReadCount(const wchar_t*& cursor, int& count)
 
 ArgumentSize ReadSize(const wchar_t*& cursor)
 {
-    const auto startsWith = [&cursor](const wchar_t* prefix) {
+    const auto startsWith = [&cursor](const wchar_t* prefix)
+    {
         const std::size_t length = std::wcslen(prefix);
         if (std::wcsncmp(cursor, prefix, length) != 0)
         {
@@ -261,14 +262,7 @@ bool AppendConversion(std::wstring& out, const Conversion& conversion, va_list* 
     case L'G':
     case L'a':
     case L'A':
-        if (conversion.size == ArgumentSize::LongDouble)
-        {
-            AppendNumber(out, conversion, "L", type, va_arg(*arguments, long double));
-        }
-        else
-        {
-            AppendNumber(out, conversion, "", type, va_arg(*arguments, double));
-        }
+        AppendNumber(out, conversion, "", type, va_arg(*arguments, double));
         return true;
     case L'p':
     {
@@ -375,7 +369,7 @@ void AppendFormatted(std::wstring& out, LPCWSTR format, va_list* arguments)
 }
 } // namespace
 
-void CString::Format(LPCWSTR format, ...)
+void CString::FormatArguments(LPCWSTR format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
@@ -409,7 +403,7 @@ void CString::FormatV(LPCWSTR format, va_list arguments)
     m_text.swap(formatted);
 }
 
-void CString::AppendFormat(LPCWSTR format, ...)
+void CString::AppendFormatArguments(LPCWSTR format, ...)
 {
     CString appended;
     va_list arguments;

@@ -117,12 +117,13 @@ using TessarcClasses =
                      LmrPolyline2d, LmrVector, LmrVector2d>;
 TYPED_TEST_SUITE(SpecialMembers, TessarcClasses);
 
-TYPED_TEST(SpecialMembers, ObjectsCanBeMadeAssignedAndDestroyed)
+TYPED_TEST(SpecialMembers, ObjectsCanBeMadeCopiedAssignedAndDestroyed)
 {
     static_assert(sizeof(TypeParam) == 1, "the classes hold no instance data");
     TypeParam* made = new TypeParam;
-    TypeParam other;
-    EXPECT_EQ(&(*made = other), made);
+    const TypeParam other;
+    const TypeParam copy(other);
+    EXPECT_EQ(&(*made = copy), made);
     delete made;
 }
 

@@ -51,6 +51,25 @@ TEST_F(LmrNurbsCurveTest, ControlPointsInEuclideanForm)
                                                 IsPoint(2, 0, 0), IsPoint(3, 0, 0)));
 }
 
+TEST_F(LmrNurbsCurveTest, ControlPointOfWeightZeroHasNoEuclideanForm)
+{
+    ON_NurbsCurve curve = RationalQuadratic();
+    curve.SetCV(1, ON_4dPoint(2, 4, 6, 0));
+    ON_3dPointArray out;
+    LmrNurbsCurve::GetControlPoints(curve, out);
+    ASSERT_EQ(out.Count(), 3);
+    EXPECT_THAT(out[1], SamePoint(ON_3dPoint::UnsetPoint));
+
+    // Flattening keeps it as stored, with z = 0.
+    LmrNurbsCurve::Make2D(curve);
+    ON_4dPoint stored;
+    curve.GetCV(1, stored);
+    EXPECT_EQ(stored.x, 2.0);
+    EXPECT_EQ(stored.y, 4.0);
+    EXPECT_EQ(stored.z, 0.0);
+    EXPECT_EQ(stored.w, 0.0);
+}
+
 TEST_F(LmrNurbsCurveTest, PolylineOfADegreeOneCurveIsItsControlPolygon)
 {
     const ON_NurbsCurve zigzag = ClampedCurve(

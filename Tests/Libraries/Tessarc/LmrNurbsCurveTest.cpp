@@ -279,6 +279,17 @@ TEST_F(LmrNurbsCurveTest, PointsOfACurveWithoutADomainAreNone)
     EXPECT_EQ(out.Count(), 0);
 }
 
+TEST_F(LmrNurbsCurveTest, PointsOfADomainTooNarrowForItsHundredthsEndThere)
+{
+    // Hundredths of the width vanish in sums near 1e17: only the start and the end are left.
+    ON_NurbsCurve circle = NurbsCircle(ON_3dPoint(0, 0, 0), 1.0);
+    ASSERT_TRUE(circle.SetDomain(1e17, 1e17 + 64.0));
+    ON_3dPointArray out;
+    EXPECT_EQ(LmrNurbsCurve::GetPoints(circle, out, 15.0), 1);
+    ASSERT_EQ(out.Count(), 2);
+    EXPECT_THAT(out[1], IsNearPoint(1, 0, 0, 1e-9));
+}
+
 // The angle in degrees between the directions from the centre to two points.
 double TurnDegrees(const ON_3dPoint& centre, const ON_3dPoint& p, const ON_3dPoint& q)
 {

@@ -1,9 +1,46 @@
 #pragma once
 
 #include "TessarcClass.h"
+#include "opennurbs.h"
 
-// Points and point arrays; row-major point grids.
+// Points and point arrays; row-major point grids. Distances are Euclidean, the square root of
+// the sum of the squared coordinate differences, and "within tolerance" means at most.
 class TESSARC_API LmrPoint
 {
     TESSARC_CLASS_MEMBERS(LmrPoint)
+
+    // Sets every coordinate to ON_UNSET_VALUE.
+    static void Unset(ON_3dPoint& point);
+
+    // 1 when the points lie within tolerance of each other; a negative tolerance matches nothing.
+    static int Equal(const ON_3dPoint& a, const ON_3dPoint& b, double tolerance);
+
+    // The mean of the points, coordinate sums in index order divided by the count. The array is
+    // not changed; an empty one gives coordinates that are not numbers.
+    static ON_3dPoint Average(ON_3dPointArray& points);
+    // The midpoint, (a + b) * 0.5 per coordinate.
+    static ON_3dPoint Average(const ON_3dPoint& a, const ON_3dPoint& b);
+
+    // Appends the source's points to the destination in order; the same array passed as both
+    // doubles it once.
+    static void AppendPoints(ON_3dPointArray& destination, const ON_3dPointArray& source);
+
+    // Sorts the points ascending by x, then y, then z and keeps one point of each run of equal
+    // ones (exact comparison, -0 equal to +0), the last in sorted order: among points that
+    // differ only in the signs of zeros, negative zeros sort first, so positive zeros survive.
+    // Coordinates that are not numbers sort after all numbers and equal each other. Shows a
+    // progress window when showProgress is nonzero. Returns the number of points removed.
+    static int RemoveDuplicates(ON_3dPointArray& points, int showProgress);
+
+    // Removes every point within tolerance of the given one, keeping the order of the rest; a
+    // tolerance of exactly 0.0 removes only bit-for-bit identical points (so -0 does not match
+    // +0). Returns the number removed.
+    static int DeletePoint(ON_3dPointArray& points, const ON_3dPoint& point, double tolerance);
+    // DeletePoint for each point of pointsToDelete in its order; returns the total removed.
+    static int DeletePoints(ON_3dPointArray& points, const ON_3dPointArray& pointsToDelete,
+                            double tolerance);
+
+    // The index of the point nearest to the given one, the lowest of equally near ones; -1 when
+    // the array is empty or no distance is a finite number.
+    static int ClosestPointIndex(ON_3dPoint point, const ON_3dPointArray& points);
 };

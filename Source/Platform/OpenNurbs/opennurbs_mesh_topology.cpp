@@ -1,0 +1,459 @@
+#include "opennurbs_mesh_topology.h"
+
+#include "opennurbs_mesh.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace
+{
+// Dictionary-order key of a float position: unsigned integers that compare like the floats,
+// with -0 folded onto +0 so that numerically equal positions get equal keys.
+struct PositionKey
+{
+    std::uint32_t k[3];
+    int index;
+};
+
+std::uint32_t OrderedBits(float f)
+{
+    if (f == 0.0f)
+        return 0x80000000u;
+    std::uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
+}
+
+// A NaN coordinate makes a position equal to nothing: such vertices share this key, sort after
+// every ordinary position (no finite or infinite coordinate maps to all ones) and are split
+// into groups of one when grouped.
+constexpr std::uint32_t kNaNKey = 0xFFFFFFFFu;
+
+PositionKey MakeKey(const ON_3fPoint& p, int index)
+{
+    if (p.x != p.x || p.y != p.y || p.z != p.z)
+        return {{kNaNKey, kNaNKey, kNaNKey}, index};
+    return {{OrderedBits(p.x), OrderedBits(p.y), OrderedBits(p.z)}, index};
+}
+
+bool SamePosition(const PositionKey& a, const PositionKey& b)
+{
+    return a.k[0] == b.k[0] && a.k[1] == b.k[1] && a.k[2] == b.k[2] && a.k[0] != kNaNKey;
+}
+
+// Sorts by position, ties by vertex index: a stable LSD radix sort on 16-bit digits, skipping
+// digits that all keys share (z of a flat mesh, say).
+void SortByPosition(std::vector<PositionKey>& keys)
+{
+    const std::size_t n = keys.size();
+    if (n < 2)
+        return;
+    if (n < 1024)
+    {
+        std::sort(keys.begin(), keys.end(),
+                  [](const PositionKey& a, const PositionKey& b)
+                  {
+                      if (a.k[0] != b.k[0])
+                          return a.k[0] < b.k[0];
+                      if (a.k[1] != b.k[1])
+                          return a.k[1] < b.k[1];
+                      if (a.k[2] != b.k[2])
+                          return a.k[2] < b.k[2];
+                      return a.index < b.index;
+                  });
+        return;
+    }
+    constexpr int kDigits = 6;
+    constexpr std::size_t kBuckets = 1u << 16;
+    // Digit d (0 = least significant) is half (d % 2) of coordinate 2 - d / 2.
+    auto digit = [](const PositionKey& key, int d)
+    { return static_cast<std::size_t>((key.k[2 - d / 2] >> (16 * (d % 2))) & 0xFFFFu); };
+    std::vector<std::uint32_t> counts(kDigits * kBuckets, 0);
+    for (const PositionKey& key : keys)
+        for (int d = 0; d < kDigits; ++d)
+            ++counts[d * kBuckets + digit(key, d)];
+    std::vector<PositionKey> scratch(n);
+    for (int d = 0; d < kDigits; ++d)
+    {
+        std::uint32_t* count = &counts[d * kBuckets];
+        if (count[digit(keys[0], d)] == n)
+            continue;
+        std::uint32_t offset = 0;
+        for (std::size_t b = 0; b < kBuckets; ++b)
+        {
+            const std::uint32_t c = count[b];
+            count[b] = offset;
+            offset += c;
+        }
+        for (const PositionKey& key : keys)
+            scratch[count[digit(key, d)]++] = key;
+        keys.swap(scratch);
+    }
+}
+
+// One face side on the edge (lo, hi), lo being implied by the bucket that holds it.
+struct Side
+{
+    int hi;
+    int face;
+    int slot; // side index j, plus 4 when the side runs from hi to lo
+};
+
+bool SideBefore(const Side& a, const Side& b)
+{
+    if (a.hi != b.hi)
+        return a.hi < b.hi;
+    if (a.face != b.face)
+        return a.face < b.face;
+    return a.slot < b.slot;
+}
+
+void SortBucket(Side* first, Side* last)
+{
+    if (last - first > 32)
+    {
+        std::sort(first, last, SideBefore);
+        return;
+    }
+    for (Side* i = first + 1; i < last; ++i)
+    {
+        const Side side = *i;
+        Side* j = i;
+        for (; j > first && SideBefore(side, j[-1]); --j)
+            *j = j[-1];
+        *j = side;
+    }
+}
+
+// Calls visit(j, a, b) for every side j of a face with corner classes t whose ends differ.
+template <class Visit> void ForEachSide(const int t[4], Visit&& visit)
+{
+    for (int j = 0; j < 4; ++j)
+    {
+        const int a = t[(j + 3) & 3];
+        const int b = t[j];
+        if (a != b)
+            visit(j, a, b);
+    }
+}
+
+template <class T> void Resize(ON_SimpleArray<T>& array, int count)
+{
+    array.Reserve(count);
+    array.SetCount(count);
+}
+} // namespace
+
+void ON_MeshTopology::Destroy()
+{
+    m_topv_map.Destroy();
+    m_topv.Destroy();
+    m_tope.Destroy();
+    m_topf.Destroy();
+    std::vector<int>().swap(m_vi_block);
+    std::vector<int>().swap(m_topei_block);
+    std::vector<int>().swap(m_topfi_block);
+    m_created = false;
+}
+
+void ON_MeshTopology::MoveFrom(ON_MeshTopology& src) noexcept
+{
+    m_topv_map = std::move(src.m_topv_map);
+    m_topv = std::move(src.m_topv);
+    m_tope = std::move(src.m_tope);
+    m_topf = std::move(src.m_topf);
+    m_vi_block = std::move(src.m_vi_block);
+    m_topei_block = std::move(src.m_topei_block);
+    m_topfi_block = std::move(src.m_topfi_block);
+    m_created = src.m_created;
+    src.Destroy();
+}
+
+bool ON_MeshTopology::Create()
+{
+    Destroy();
+    if (m_mesh == nullptr)
+        return false;
+    const ON_Mesh& mesh = *m_mesh;
+    const int vertex_count = mesh.m_V.Count();
+    const int face_count = mesh.m_F.Count();
+    if (vertex_count <= 0)
+        return false;
+
+    // 1. Vertex groups in dictionary order of position.
+    std::vector<PositionKey> keys(static_cast<std::size_t>(vertex_count));
+    for (int v = 0; v < vertex_count; ++v)
+        keys[v] = MakeKey(mesh.m_V[v], v);
+    SortByPosition(keys);
+
+    int group_count = 1;
+    for (int i = 1; i < vertex_count; ++i)
+        if (!SamePosition(keys[i], keys[i - 1]))
+            ++group_count;
+    m_vi_block.resize(static_cast<std::size_t>(vertex_count));
+    Resize(m_topv_map, vertex_count);
+    Resize(m_topv, group_count);
+    for (int i = 0, group = -1; i < vertex_count; ++i)
+    {
+        if (i == 0 || !SamePosition(keys[i], keys[i - 1]))
+            m_topv[++group] = {0, nullptr, 0, &m_vi_block[i]};
+        ++m_topv[group].m_v_count;
+        m_vi_block[i] = keys[i].index;
+        m_topv_map[keys[i].index] = group;
+    }
+    std::vector<PositionKey>().swap(keys);
+    m_created = true;
+
+    // 2. Face sides, bucketed by their lower vertex and sorted by (upper vertex, face).
+    Resize(m_topf, face_count);
+    for (int fi = 0; fi < face_count; ++fi)
+        m_topf[fi] = {{-1, -1, -1, -1}, {0, 0, 0, 0}};
+    const int* map = m_topv_map.Array();
+    auto corner_groups = [&](int fi, int t[4])
+    {
+        const ON_MeshFace& f = mesh.m_F[fi];
+        if (!f.IsValid(vertex_count))
+            return false;
+        for (int k = 0; k < 4; ++k)
+            t[k] = map[f.vi[k]];
+        return true;
+    };
+    std::vector<int> bucket(static_cast<std::size_t>(group_count) + 1, 0);
+    std::vector<Side> sides;
+    if (group_count >= 2)
+    {
+        for (int fi = 0; fi < face_count; ++fi)
+        {
+            int t[4];
+            if (corner_groups(fi, t))
+                ForEachSide(t, [&](int, int a, int b) { ++bucket[std::min(a, b) + 1]; });
+        }
+        for (int g = 0; g < group_count; ++g)
+            bucket[g + 1] += bucket[g];
+        sides.resize(static_cast<std::size_t>(bucket[group_count]));
+        std::vector<int> fill(bucket.begin(), bucket.end() - 1);
+        for (int fi = 0; fi < face_count; ++fi)
+        {
+            int t[4];
+            if (corner_groups(fi, t))
+                ForEachSide(
+                    t,
+                    [&](int j, int a, int b) {
+                        sides[fill[std::min(a, b)]++] = {std::max(a, b), fi, a < b ? j : j + 4};
+                    });
+        }
+    }
+
+    // 3. Edges: one per run of sides with equal ends. Their face lists are the sides' faces.
+    int edge_count = 0;
+    for (int lo = 0; lo + 1 < static_cast<int>(bucket.size()); ++lo)
+    {
+        Side* first = sides.data() + bucket[lo];
+        Side* last = sides.data() + bucket[lo + 1];
+        SortBucket(first, last);
+        for (Side* s = first; s < last; ++s)
+            if (s == first || s->hi != s[-1].hi)
+                ++edge_count;
+    }
+    Resize(m_tope, edge_count);
+    m_topfi_block.resize(sides.size());
+    for (int lo = 0, e = -1; lo + 1 < static_cast<int>(bucket.size()); ++lo)
+    {
+        for (int i = bucket[lo]; i < bucket[lo + 1]; ++i)
+        {
+            const Side& s = sides[i];
+            if (i == bucket[lo] || s.hi != sides[i - 1].hi)
+                m_tope[++e] = {{lo, s.hi}, 0, &m_topfi_block[i]};
+            ++m_tope[e].m_topf_count;
+            m_topfi_block[i] = s.face;
+            ON_MeshTopologyFace& f = m_topf[s.face];
+            f.m_topei[s.slot & 3] = e;
+            f.m_reve[s.slot & 3] = static_cast<char>(s.slot >> 2);
+        }
+    }
+    std::vector<Side>().swap(sides);
+
+    // 4. Edges at each vertex, in edge order.
+    std::fill(bucket.begin(), bucket.end(), 0);
+    for (int e = 0; e < edge_count; ++e)
+    {
+        ++bucket[m_tope[e].m_topvi[0] + 1];
+        ++bucket[m_tope[e].m_topvi[1] + 1];
+    }
+    for (int g = 0; g < group_count; ++g)
+        bucket[g + 1] += bucket[g];
+    m_topei_block.resize(static_cast<std::size_t>(bucket[group_count]));
+    for (int g = 0; g < group_count; ++g)
+        if (bucket[g + 1] > bucket[g])
+            m_topv[g].m_topei = &m_topei_block[bucket[g]];
+    for (int e = 0; e < edge_count; ++e)
+        for (int end = 0; end < 2; ++end)
+        {
+            ON_MeshTopologyVertex& v = m_topv[m_tope[e].m_topvi[end]];
+            m_topei_block[bucket[m_tope[e].m_topvi[end]] + v.m_tope_count++] = e;
+        }
+
+    // 5. A face is good when its three or four sides lie on distinct edges.
+    for (int fi = 0; fi < face_count; ++fi)
+    {
+        ON_MeshTopologyFace& f = m_topf[fi];
+        const int* ei = f.m_topei;
+        bool good = ei[0] >= 0 && ei[1] >= 0 && ei[2] >= 0 && ei[0] != ei[1] && ei[1] != ei[2] &&
+                    ei[2] != ei[0];
+        if (good && mesh.m_F[fi].IsTriangle())
+        {
+            f.m_topei[3] = ei[2];
+            f.m_reve[3] = 0;
+        }
+        else if (good)
+            good = ei[3] >= 0 && ei[3] != ei[0] && ei[3] != ei[1] && ei[3] != ei[2];
+        if (!good)
+            f = {{0, 0, 0, 0}, {0, 0, 0, 0}};
+    }
+    return true;
+}
+
+ON_3fPoint ON_MeshTopology::TopVertexPoint(int topv_index) const
+{
+    return m_mesh->m_V[m_topv[topv_index].m_vi[0]];
+}
+
+int ON_MeshTopology::TopEdge(int topv_index0, int topv_index1) const
+{
+    if (topv_index0 == topv_index1)
+        return -1;
+    const int lo = std::min(topv_index0, topv_index1);
+    const int hi = std::max(topv_index0, topv_index1);
+    const ON_MeshTopologyEdge* first = m_tope.Array();
+    const ON_MeshTopologyEdge* last = first + m_tope.Count();
+    const ON_MeshTopologyEdge* e = std::lower_bound(
+        first, last, 0,
+        [lo, hi](const ON_MeshTopologyEdge& edge, int)
+        { return edge.m_topvi[0] < lo || (edge.m_topvi[0] == lo && edge.m_topvi[1] < hi); });
+    return (e != last && e->m_topvi[0] == lo && e->m_topvi[1] == hi) ? static_cast<int>(e - first)
+                                                                     : -1;
+}
+
+bool ON_MeshTopology::GetTopFaceVertices(int topf_index, int topvi[4]) const
+{
+    if (m_mesh != nullptr && topf_index >= 0 && topf_index < m_mesh->m_F.Count())
+    {
+        const ON_MeshFace& f = m_mesh->m_F[topf_index];
+        const int map_count = m_topv_map.Count();
+        for (int k = 0; k < 4; ++k)
+            topvi[k] = (f.vi[k] >= 0 && f.vi[k] < map_count) ? m_topv_map[f.vi[k]] : -1;
+    }
+    return true;
+}
+
+bool ON_MeshTopology::IsValid() const
+{
+    if (!m_created || m_mesh == nullptr || &m_mesh->m_top != this)
+        return false;
+    const ON_Mesh& mesh = *m_mesh;
+    const int vertex_count = mesh.m_V.Count();
+    const int face_count = mesh.m_F.Count();
+    const int topv_count = m_topv.Count();
+    const int tope_count = m_tope.Count();
+    if (topv_count > vertex_count || (vertex_count > 0 && topv_count == 0))
+        return false;
+    if (m_topf.Count() != face_count)
+        return false;
+    if (face_count > 0 && tope_count < 3)
+        return false;
+    if (m_topv_map.Count() != vertex_count)
+        return false;
+    for (int v = 0; v < vertex_count; ++v)
+        if (m_topv_map[v] < 0 || m_topv_map[v] >= topv_count)
+            return false;
+
+    // Edge ends first: the vertex checks below rely on them.
+    for (int e = 0; e < tope_count; ++e)
+    {
+        const int* topvi = m_tope[e].m_topvi;
+        if (topvi[0] < 0 || topvi[0] >= topv_count || topvi[1] < 0 || topvi[1] >= topv_count ||
+            topvi[0] == topvi[1])
+            return false;
+    }
+
+    // Every mesh vertex is listed exactly once, by the group it maps to, at the group's position.
+    // Every edge a group lists ends there and is listed once by that group; with exactly
+    // 2 * tope_count listings in all, each edge is then listed by both of its ends.
+    std::vector<char> listed(static_cast<std::size_t>(vertex_count), 0);
+    std::vector<int> listed_by(static_cast<std::size_t>(tope_count), -1);
+    long long listing_count = 0;
+    for (int tv = 0; tv < topv_count; ++tv)
+    {
+        const ON_MeshTopologyVertex& t = m_topv[tv];
+        if (t.m_v_count <= 0 || t.m_vi == nullptr)
+            return false;
+        for (int i = 0; i < t.m_v_count; ++i)
+        {
+            const int vi = t.m_vi[i];
+            if (vi < 0 || vi >= vertex_count || listed[vi] || m_topv_map[vi] != tv)
+                return false;
+            if (i > 0 && mesh.m_V[vi] != mesh.m_V[t.m_vi[0]])
+                return false;
+            listed[vi] = 1;
+        }
+        if (t.m_tope_count < 0 || (t.m_topei == nullptr) != (t.m_tope_count == 0))
+            return false;
+        for (int i = 0; i < t.m_tope_count; ++i)
+        {
+            const int e = t.m_topei[i];
+            if (e < 0 || e >= tope_count || listed_by[e] == tv)
+                return false;
+            if (m_tope[e].m_topvi[0] != tv && m_tope[e].m_topvi[1] != tv)
+                return false;
+            listed_by[e] = tv;
+        }
+        listing_count += t.m_tope_count;
+    }
+    if (std::find(listed.begin(), listed.end(), 0) != listed.end())
+        return false;
+    if (listing_count != 2LL * tope_count)
+        return false;
+
+    auto lists_edge = [](const ON_MeshTopologyFace& f, int e)
+    { return f.m_topei[0] == e || f.m_topei[1] == e || f.m_topei[2] == e || f.m_topei[3] == e; };
+    for (int e = 0; e < tope_count; ++e)
+    {
+        const ON_MeshTopologyEdge& edge = m_tope[e];
+        if (edge.m_topf_count < 0 || (edge.m_topfi == nullptr) != (edge.m_topf_count == 0))
+            return false;
+        for (int i = 0; i < edge.m_topf_count; ++i)
+        {
+            const int fi = edge.m_topfi[i];
+            if (fi < 0 || fi >= face_count || !lists_edge(m_topf[fi], e))
+                return false;
+        }
+    }
+
+    for (int fi = 0; fi < face_count; ++fi)
+    {
+        const ON_MeshTopologyFace& f = m_topf[fi];
+        for (int j = 0; j < 4; ++j)
+            if (f.m_topei[j] < 0 || f.m_topei[j] >= tope_count)
+                return false;
+        if (f.m_topei[0] == 0 && f.m_topei[1] == 0 && f.m_topei[2] == 0 && f.m_topei[3] == 0)
+            continue;
+        const ON_MeshFace& face = mesh.m_F[fi];
+        if (!face.IsValid(vertex_count) || face.IsTriangle() != (f.m_topei[2] == f.m_topei[3]))
+            return false;
+        const int side_count = face.IsTriangle() ? 3 : 4;
+        for (int j = 0; j < side_count; ++j)
+        {
+            const ON_MeshTopologyEdge& edge = m_tope[f.m_topei[j]];
+            const int start = m_topv_map[face.vi[(j + 3) & 3]];
+            const int end = m_topv_map[face.vi[j]];
+            const int rev = f.m_reve[j] ? 1 : 0;
+            if (edge.m_topvi[rev] != start || edge.m_topvi[1 - rev] != end)
+                return false;
+            if (std::find(edge.m_topfi, edge.m_topfi + edge.m_topf_count, fi) ==
+                edge.m_topfi + edge.m_topf_count)
+                return false;
+        }
+    }
+    return true;
+}

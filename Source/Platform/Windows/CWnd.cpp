@@ -1,0 +1,104 @@
+#include "CWnd.h"
+
+#include <mutex>
+#include <unordered_set>
+
+namespace
+{
+// Handles are numbers never given twice (until 2^32 windows), so a stale one is never valid.
+struct WindowTable
+{
+    std::mutex mutex;
+    std::unordered_set<HWND> live;
+    UINT_PTR lastHandle = 0;
+};
+
+WindowTable& Windows()
+{
+    static WindowTable* table = new WindowTable();
+    return *table;
+}
+
+HWND AllocateHandle()
+{
+    WindowTable& table = Windows();
+    std::lock_guard<std::mutex> lock(table.mutex);
+    do
+    {
+        table.lastHandle = (table.lastHandle + 1) & 0xFFFFFFFFu;
+    } while (table.lastHandle == 0 ||
+             table.live.count(reinterpret_cast<HWND>(table.lastHandle)) != 0);
+    const HWND handle = reinterpret_cast<HWND>(table.lastHandle);
+    table.live.insert(handle);
+    return handle;
+}
+
+void ReleaseHandle(HWND handle)
+{
+    WindowTable& table = Windows();
+    std::lock_guard<std::mutex> lock(table.mutex);
+    table.live.erase(handle);
+}
+} // namespace
+
+BOOL IsWindow(HWND window)
+{
+    WindowTable& table = Windows();
+    std::lock_guard<std::mutex> lock(table.mutex);
+    return table.live.count(window) != 0 ? TRUE : FALSE;
+}
+
+CWnd::~CWnd()
+{
+    DestroyWindow();
+}
+
+BOOL CWnd::Create(LPCTSTR, LPCTSTR, DWORD, const RECT& rect, CWnd*, UINT)
+{
+    if (m_hWnd != nullptr)
+    {
+        return FALSE;
+    }
+    m_hWnd = AllocateHandle();
+    m_clientRect = CRect(0, 0, rect.right - rect.left, rect.bottom - rect.top);
+    m_updateRect = CRect();
+    return TRUE;
+}
+
+BOOL CWnd::DestroyWindow()
+{
+    if (m_hWnd == nullptr)
+    {
+        return FALSE;
+    }
+    ReleaseHandle(m_hWnd);
+    m_hWnd = nullptr;
+    return TRUE;
+}
+
+void CWnd::GetClientRect(LPRECT rect) const
+{
+    *rect = m_clientRect;
+}
+
+void CWnd::InvalidateRect(LPCRECT rect, BOOL)
+{
+    if (m_hWnd != nullptr)
+    {
+        m_updateRect.UnionRect(&m_updateRect, rect != nullptr ? rect : &m_clientRect);
+    }
+}
+
+BOOL CWnd::GetUpdateRect(LPRECT rect, BOOL)
+{
+    if (rect != nullptr)
+    {
+        *rect = m_updateRect;
+    }
+    return !m_updateRect.IsRectEmpty();
+}
+
+BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*)
+{
+    return FALSE;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "CString.h"
+#include "WindowsExport.h"
+#include "WindowsTypes.h"
+
+// Everything the system shows on screen passes through one desktop: the terminal by default, a
+// recording or scripted desktop in tests and tools. Callers never know which one runs. A new kind
+// of window (file dialog, modal dialog, wait cursor, opening a document) is a new member here.
+class WINDOWS_PLATFORM_API Desktop
+{
+public:
+    virtual ~Desktop();
+
+    // A modal message box; returns the button chosen (IDOK, IDCANCEL, IDYES, ...).
+    virtual int ShowMessageBox(const CString& caption, const CString& text, UINT type) = 0;
+
+    // The about box of the maker's library, titled with the caption.
+    virtual void ShowAbout(const CString& caption) = 0;
+
+    // Progress windows. StartProgress opens one and returns its number, which the other calls
+    // name; windows may nest and end in reverse order.
+    virtual int StartProgress(const CString& title, const CString& text, double minimum,
+                              double maximum) = 0;
+    virtual void SetProgressRange(int window, double minimum, double maximum) = 0;
+    virtual void SetProgressPosition(int window, double position) = 0;
+    virtual void SetProgressStatus(int window, const CString& status) = 0;
+    virtual void EndProgress(int window) = 0;
+
+    // The answer of a box that nobody can answer: the button that goes on (OK, Yes, Ignore,
+    // Continue), or Cancel for a box that offers only to retry, so that nothing retries forever.
+    static int PositiveAnswer(UINT type);
+};
+
+// The desktop in use: the one set last, else the terminal.
+WINDOWS_PLATFORM_API Desktop& CurrentDesktop();
+// Makes a desktop current, or the terminal again when null. The caller keeps it alive meanwhile.
+WINDOWS_PLATFORM_API void SetCurrentDesktop(Desktop* desktop);

@@ -1,0 +1,136 @@
+#include "TessarcTestSupport.h"
+
+#include <cmath>
+#include <string>
+
+namespace
+{
+
+struct BetweenCase
+{
+    double value, a, b;
+    int inclusive;
+    int expected;
+};
+
+class LmrGeoUtilsBetween : public ::testing::TestWithParam<BetweenCase>
+{
+};
+
+TEST_P(LmrGeoUtilsBetween, AcceptsBoundsInEitherOrder)
+{
+    const BetweenCase& c = GetParam();
+    EXPECT_EQ(LmrGeoUtils::Between(c.value, c.a, c.b, c.inclusive), c.expected);
+    EXPECT_EQ(LmrGeoUtils::Between(c.value, c.b, c.a, c.inclusive), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LmrGeoUtilsBetween,
+                         ::testing::Values(BetweenCase{5, 5, 5, 1, 1}, BetweenCase{5, 5, 5, 0, 0},
+                                           BetweenCase{2, 3, 1, 1, 1}, BetweenCase{2, 3, 1, 0, 1},
+                                           BetweenCase{1, 1, 3, 1, 1}, BetweenCase{3, 1, 3, 1, 1},
+                                           // Only exactly 1 includes the bounds.
+                                           BetweenCase{3, 1, 3, 2, 0}, BetweenCase{3, 1, 3, -1, 0},
+                                           BetweenCase{1, 1, 3, 0, 0}, BetweenCase{0, 1, 3, 1, 0},
+                                           BetweenCase{4, 1, 3, 1, 0},
+                                           BetweenCase{-2.5, -3, -2, 0, 1}));
+
+struct EqualCase
+{
+    double a, b, tolerance;
+    int expected;
+};
+
+class LmrGeoUtilsEqual : public ::testing::TestWithParam<EqualCase>
+{
+};
+
+TEST_P(LmrGeoUtilsEqual, ComparesTheDifferenceWithTheTolerance)
+{
+    const EqualCase& c = GetParam();
+    EXPECT_EQ(LmrGeoUtils::Equal(c.a, c.b, c.tolerance), c.expected);
+    EXPECT_EQ(LmrGeoUtils::EqualAngles(c.a, c.b, c.tolerance), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LmrGeoUtilsEqual,
+                         ::testing::Values(EqualCase{1.0, 1.0, 0.0, 1}, EqualCase{1.0, 1.5, 0.5, 1},
+                                           EqualCase{1.5, 1.0, 0.25, 0},
+                                           EqualCase{-2.0, 2.0, 3.9, 0},
+                                           EqualCase{1.0, 1.0, -1e-9, 0},
+                                           // No wrap-around at a full turn.
+                                           EqualCase{359.0, 1.0, 5.0, 0}));
+
+struct NumberCase
+{
+    const wchar_t* text;
+    double expected;
+};
+
+class LmrGeoUtilsStringToDouble : public ::testing::TestWithParam<NumberCase>
+{
+};
+
+TEST_P(LmrGeoUtilsStringToDouble, ReadsTheLeadingNumber)
+{
+    EXPECT_EQ(LmrGeoUtils::StringToDouble(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LmrGeoUtilsStringToDouble,
+                         ::testing::Values(NumberCase{L"2.5", 2.5}, NumberCase{L"2.5abc", 2.5},
+                                           NumberCase{L"  -1e3 mm", -1000.0},
+                                           NumberCase{L"abc", 0.0}, NumberCase{L"", 0.0},
+                                           NumberCase{nullptr, 0.0}));
+
+struct SubStringCase
+{
+    const wchar_t* source;
+    unsigned int first, last;
+    const wchar_t* expected;
+};
+
+class LmrGeoUtilsSubString : public ::testing::TestWithParam<SubStringCase>
+{
+};
+
+TEST_P(LmrGeoUtilsSubString, CopiesTheInclusiveRange)
+{
+    const SubStringCase& c = GetParam();
+    wchar_t output[16];
+    std::fill(std::begin(output), std::end(output), L'#');
+    LmrGeoUtils::SubString(c.source, c.first, c.last, output);
+    EXPECT_EQ(std::wstring(output), std::wstring(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LmrGeoUtilsSubString,
+    ::testing::Values(SubStringCase{L"abcdef", 2, 3, L"cd"},
+                      SubStringCase{L"abcdef", 4, 100, L"ef"},
+                      SubStringCase{L"abcdef", 0, 5, L"abcdef"},
+                      SubStringCase{L"abcdef", 5, 5, L"f"}, SubStringCase{L"abcdef", 3, 2, L""},
+                      SubStringCase{L"abcdef", 6, 9, L""},
+                      SubStringCase{L"abcdef", 0, ~0u, L"abcdef"}, SubStringCase{L"", 0, 0, L""},
+                      SubStringCase{L"", 0, 5, L""}, SubStringCase{nullptr, 0, 5, L""}));
+
+TEST(LmrGeoUtils, SwapExchangesTheValues)
+{
+    double a = 1.5;
+    double b = -2.0;
+    LmrGeoUtils::Swap(a, b);
+    EXPECT_EQ(a, -2.0);
+    EXPECT_EQ(b, 1.5);
+    int i = 3;
+    int j = 7;
+    LmrGeoUtils::Swap(i, j);
+    EXPECT_EQ(i, 7);
+    EXPECT_EQ(j, 3);
+}
+
+TEST(LmrGeoUtils, DistanceIsEuclidean)
+{
+    EXPECT_EQ(LmrGeoUtils::Distance(0, 0, 0, 3, 4, 0), 5.0);
+    EXPECT_EQ(LmrGeoUtils::Distance(1, 2, 3, 1, 2, 3), 0.0);
+    EXPECT_EQ(LmrGeoUtils::Distance(1, 1, 1, -1, -1, 0), 3.0);
+    // Scaled, so that huge coordinates do not overflow.
+    EXPECT_DOUBLE_EQ(LmrGeoUtils::Distance(0, 0, 0, 3e200, 4e200, 0), 5e200);
+}
+
+} // namespace

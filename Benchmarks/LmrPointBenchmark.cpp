@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <random>
 
 namespace
@@ -40,7 +41,7 @@ ON_3dPointArray RepeatedGridPoints()
     points.Reserve(PointCount);
     for (int i = 0; i < PointCount; ++i)
     {
-        const int cell = (i * 7919) % 100000;
+        const int cell = static_cast<int>((std::int64_t{i} * 7919) % 100000);
         points.Append(ON_3dPoint(cell % 100, (cell / 100) % 100, cell / 10000));
     }
     return points;

@@ -1,6 +1,7 @@
 #include "LmrPoint.h"
 
 #include "Panelyth.h"
+#include "PointOrder.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -10,52 +11,6 @@
 
 namespace
 {
-
-// Numeric order of one coordinate with not-a-number after every number and equal to itself,
-// so that sorting stays a strict weak ordering whatever the input.
-int CompareCoordinate(double a, double b)
-{
-    if (a < b)
-    {
-        return -1;
-    }
-    if (b < a)
-    {
-        return 1;
-    }
-    if (a == b)
-    {
-        return 0;
-    }
-    return int{std::isnan(a)} - int{std::isnan(b)};
-}
-
-// The order of the sorted result: x, then y, then z; 0 for points that count as duplicates.
-int CompareValues(const ON_3dPoint& a, const ON_3dPoint& b)
-{
-    if (const int x = CompareCoordinate(a.x, b.x))
-    {
-        return x;
-    }
-    if (const int y = CompareCoordinate(a.y, b.y))
-    {
-        return y;
-    }
-    return CompareCoordinate(a.z, b.z);
-}
-
-int SignBits(const ON_3dPoint& p)
-{
-    return std::signbit(p.x) * 4 + std::signbit(p.y) * 2 + int{std::signbit(p.z)};
-}
-
-// Duplicates differ at most in the signs of zeros; ordering those negative first makes the
-// survivor, the last of each run, the same whatever the input order.
-bool SortsBefore(const ON_3dPoint& a, const ON_3dPoint& b)
-{
-    const int order = CompareValues(a, b);
-    return order != 0 ? order < 0 : SignBits(a) > SignBits(b);
-}
 
 double SquaredDistance(const ON_3dPoint& a, const ON_3dPoint& b)
 {
@@ -141,10 +96,7 @@ int LmrPoint::RemoveDuplicates(ON_3dPointArray& points, int showProgress)
     }
 
     ON_3dPoint* sorted = points.Array();
-    if (count > 1)
-    {
-        std::sort(sorted, sorted + count, SortsBefore);
-    }
+    SortPoints(sorted, count);
 
     // Equal points are adjacent once sorted, so a point is a duplicate exactly when the next one
     // equals it; the kept points move down in place.
@@ -155,7 +107,7 @@ int LmrPoint::RemoveDuplicates(ON_3dPointArray& points, int showProgress)
         {
             progress.SetCurrent(i);
         }
-        if (i + 1 == count || CompareValues(sorted[i], sorted[i + 1]) != 0)
+        if (i + 1 == count || ComparePoints(sorted[i], sorted[i + 1]) != 0)
         {
             sorted[kept++] = sorted[i];
         }

@@ -344,10 +344,16 @@ public:
             *this = std::move(copy);
             return *this;
         }
-        const int common = std::min(m_count, src.m_count);
-        std::copy(src.m_a, src.m_a + common, m_a);
-        std::uninitialized_copy(src.m_a + common, src.m_a + src.m_count, m_a + common);
-        std::destroy(m_a + src.m_count, m_a + m_count);
+        if (src.m_count <= m_count)
+        {
+            std::copy(src.m_a, src.m_a + src.m_count, m_a);
+            std::destroy(m_a + src.m_count, m_a + m_count);
+        }
+        else
+        {
+            std::copy(src.m_a, src.m_a + m_count, m_a);
+            std::uninitialized_copy(src.m_a + m_count, src.m_a + src.m_count, m_a + m_count);
+        }
         m_count = src.m_count;
         return *this;
     }

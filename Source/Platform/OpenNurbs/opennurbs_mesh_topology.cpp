@@ -319,6 +319,17 @@ ON_3fPoint ON_MeshTopology::TopVertexPoint(int topv_index) const
     return m_mesh->m_V[m_topv[topv_index].m_vi[0]];
 }
 
+ON_Line ON_MeshTopology::TopEdgeLine(int tope_index) const
+{
+    if (m_mesh == nullptr || tope_index < 0 || tope_index >= m_tope.Count())
+        return ON_Line(ON_3dPoint::UnsetPoint, ON_3dPoint::UnsetPoint);
+    const int* topvi = m_tope[tope_index].m_topvi;
+    for (int end = 0; end < 2; ++end)
+        if (topvi[end] < 0 || topvi[end] >= m_topv.Count())
+            return ON_Line(ON_3dPoint::UnsetPoint, ON_3dPoint::UnsetPoint);
+    return ON_Line(TopVertexPoint(topvi[0]), TopVertexPoint(topvi[1]));
+}
+
 int ON_MeshTopology::TopEdge(int topv_index0, int topv_index1) const
 {
     if (topv_index0 == topv_index1)

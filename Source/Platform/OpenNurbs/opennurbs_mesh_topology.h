@@ -4,6 +4,7 @@
 // face, the edges of its sides. Built by ON_Mesh::Topology() and owned by the mesh.
 
 #include "opennurbs_array.h"
+#include "opennurbs_line.h"
 #include "opennurbs_point.h"
 
 #include <vector>
@@ -64,6 +65,8 @@ public:
 
     // Position of the group's first mesh vertex. No range check.
     ON_3fPoint TopVertexPoint(int topv_index) const;
+    // From the position of m_topvi[0] to that of m_topvi[1]; unset ends when out of range.
+    ON_Line TopEdgeLine(int tope_index) const;
     // Edge joining two topological vertices in either order, or -1 when none (or they are equal).
     int TopEdge(int topv_index0, int topv_index1) const;
     // topvi[k] = topological vertex of corner k; false (topvi untouched) for a bad face index.

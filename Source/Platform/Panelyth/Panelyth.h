@@ -5,3 +5,13 @@
 
 #include "PanelythExport.h"
 #include "LmrProgress.h"
+#include "LmrRegistry.h"
+#include "LmrGUIUtils.h"
+#include "LmrToolbar.h"
+#include "LmrCheckMessageBox.h"
+#include "LmrFileDropListCtrl.h"
+#include "LmrButton.h"
+#include "LmrMDIClient.h"
+#include "LmrSplashScreen.h"
+#include "LmrBalloon.h"
+#include "LmrXML.h"

@@ -8,8 +8,7 @@
 
 // MFC's growable array of values. Elements added by SetSize are value-initialised (zero for
 // plain records). An index outside the array throws std::out_of_range.
-template <class TYPE, class ARG_TYPE = const TYPE&>
-class CArray : public CObject
+template <class TYPE, class ARG_TYPE = const TYPE&> class CArray : public CObject
 {
 public:
     CArray() = default;

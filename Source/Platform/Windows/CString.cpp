@@ -23,7 +23,10 @@ bool IsSpace(wchar_t character)
 
 CString::CString(LPCWSTR text) : m_text(OrEmpty(text)) {}
 
-CString::CString(LPCWSTR text, int length) : m_text(OrEmpty(text), text != nullptr ? std::size_t(std::max(length, 0)) : 0u) {}
+CString::CString(LPCWSTR text, int length)
+    : m_text(OrEmpty(text), text != nullptr ? std::size_t(std::max(length, 0)) : 0u)
+{
+}
 
 CString::CString(const char* text)
     : m_text(text != nullptr ? WideFromUtf8(text, std::strlen(text)) : std::wstring())

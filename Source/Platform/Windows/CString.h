@@ -81,16 +81,46 @@ WINDOWS_PLATFORM_API CString operator+(LPCWSTR left, const CString& right);
 WINDOWS_PLATFORM_API CString operator+(const CString& left, WCHAR right);
 WINDOWS_PLATFORM_API CString operator+(WCHAR left, const CString& right);
 
-inline bool operator==(const CString& left, const CString& right) { return left.Compare(right) == 0; }
-inline bool operator==(const CString& left, LPCWSTR right) { return left.Compare(right) == 0; }
-inline bool operator==(LPCWSTR left, const CString& right) { return right.Compare(left) == 0; }
-inline bool operator!=(const CString& left, const CString& right) { return left.Compare(right) != 0; }
-inline bool operator!=(const CString& left, LPCWSTR right) { return left.Compare(right) != 0; }
-inline bool operator!=(LPCWSTR left, const CString& right) { return right.Compare(left) != 0; }
-inline bool operator<(const CString& left, const CString& right) { return left.Compare(right) < 0; }
-inline bool operator>(const CString& left, const CString& right) { return left.Compare(right) > 0; }
-inline bool operator<=(const CString& left, const CString& right) { return left.Compare(right) <= 0; }
-inline bool operator>=(const CString& left, const CString& right) { return left.Compare(right) >= 0; }
+inline bool operator==(const CString& left, const CString& right)
+{
+    return left.Compare(right) == 0;
+}
+inline bool operator==(const CString& left, LPCWSTR right)
+{
+    return left.Compare(right) == 0;
+}
+inline bool operator==(LPCWSTR left, const CString& right)
+{
+    return right.Compare(left) == 0;
+}
+inline bool operator!=(const CString& left, const CString& right)
+{
+    return left.Compare(right) != 0;
+}
+inline bool operator!=(const CString& left, LPCWSTR right)
+{
+    return left.Compare(right) != 0;
+}
+inline bool operator!=(LPCWSTR left, const CString& right)
+{
+    return right.Compare(left) != 0;
+}
+inline bool operator<(const CString& left, const CString& right)
+{
+    return left.Compare(right) < 0;
+}
+inline bool operator>(const CString& left, const CString& right)
+{
+    return left.Compare(right) > 0;
+}
+inline bool operator<=(const CString& left, const CString& right)
+{
+    return left.Compare(right) <= 0;
+}
+inline bool operator>=(const CString& left, const CString& right)
+{
+    return left.Compare(right) >= 0;
+}
 
 // Writes the text as UTF-8 (diagnostics and test messages).
 WINDOWS_PLATFORM_API std::ostream& operator<<(std::ostream& stream, const CString& text);

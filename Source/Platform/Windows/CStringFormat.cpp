@@ -17,13 +17,13 @@ namespace
 {
 enum class ArgumentSize
 {
-    Default, // int, double, or the text width of the format (wide)
-    Char,    // hh
-    Short,   // h: also marks narrow texts and characters
-    Long,    // l (32 bits, as on Windows), w: wide texts and characters
-    LongLong, // ll, I64
-    Pointer, // I, z, t
-    IntMax,  // j
+    Default,   // int, double, or the text width of the format (wide)
+    Char,      // hh
+    Short,     // h: also marks narrow texts and characters
+    Long,      // l (32 bits, as on Windows), w: wide texts and characters
+    LongLong,  // ll, I64
+    Pointer,   // I, z, t
+    IntMax,    // j
     LongDouble // L
 };
 
@@ -59,7 +59,8 @@ bool ReadCount(const wchar_t*& cursor, int& count)
 
 ArgumentSize ReadSize(const wchar_t*& cursor)
 {
-    const auto startsWith = [&cursor](const wchar_t* prefix) {
+    const auto startsWith = [&cursor](const wchar_t* prefix)
+    {
         const std::size_t length = std::wcslen(prefix);
         if (std::wcsncmp(cursor, prefix, length) != 0)
         {

@@ -18,8 +18,8 @@ public:
 
     // Gives the window a handle and a client area of the rectangle's size. Fails (FALSE) when
     // the window exists already.
-    BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
-                CWnd* parent, UINT id);
+    BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                UINT id);
     // Releases the handle; FALSE when there is none.
     BOOL DestroyWindow();
 

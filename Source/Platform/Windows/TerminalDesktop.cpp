@@ -86,8 +86,9 @@ void TerminalDesktop::SetProgressStatus(int window, const CString& status)
 
 void TerminalDesktop::EndProgress(int window)
 {
-    const auto ended = std::find_if(m_bars.begin(), m_bars.end(),
-                                    [window](const ProgressBar& bar) { return bar.window == window; });
+    const auto ended =
+        std::find_if(m_bars.begin(), m_bars.end(),
+                     [window](const ProgressBar& bar) { return bar.window == window; });
     if (ended == m_bars.end())
     {
         return;

@@ -2,9 +2,69 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace
 {
+
+using Texts = std::vector<std::wstring>;
+
+class LmrGeoUtilsBoxes : public ::testing::Test
+{
+protected:
+    RecordingDesktop desktop;
+    DesktopScope scope{desktop};
+};
+
+TEST_F(LmrGeoUtilsBoxes, MessageFormatsItsArgumentsAsPrintfDoes)
+{
+    LmrGeoUtils::Message(L"%d faces in %s, %.2f wide", 3, L"mesh", 1.5);
+    LmrGeoUtils::Message(L"100%% plain");
+    EXPECT_EQ(MessageBoxTexts(desktop), (Texts{L"3 faces in mesh, 1.50 wide", L"100% plain"}));
+}
+
+TEST_F(LmrGeoUtilsBoxes, ShowOfAPoint)
+{
+    LmrGeoUtils::Show(ON_3dPoint(1, -2.5, 1.0 / 3.0));
+    EXPECT_EQ(MessageBoxTexts(desktop), (Texts{L"Point : 1.000000, -2.500000, 0.333333"}));
+}
+
+TEST_F(LmrGeoUtilsBoxes, ShowOfAClosedPolylineCountsItsClosingPoint)
+{
+    ON_Polyline square(MakePoints({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}}));
+    LmrGeoUtils::Show(square);
+    EXPECT_EQ(MessageBoxTexts(desktop), (Texts{L"Polyline : \n"
+                                               L"Closed\n"
+                                               L"Vertices : 5\n"
+                                               L"Vertex 0 : 0.000000, 0.000000, 0.000000\n"
+                                               L"Vertex 1 : 1.000000, 0.000000, 0.000000\n"
+                                               L"Vertex 2 : 1.000000, 1.000000, 0.000000\n"
+                                               L"Vertex 3 : 0.000000, 1.000000, 0.000000\n"
+                                               L"Vertex 4 : 0.000000, 0.000000, 0.000000\n"}));
+}
+
+TEST_F(LmrGeoUtilsBoxes, ShowOfOpenPolylines)
+{
+    // Three points that come back to the start are not closed, nor is an empty polyline.
+    LmrGeoUtils::Show(ON_Polyline(MakePoints({{0, 0, 0}, {2, 0, 0.5}, {0, 0, 0}})));
+    LmrGeoUtils::Show(ON_Polyline());
+    EXPECT_EQ(MessageBoxTexts(desktop), (Texts{L"Polyline : \n"
+                                               L"Open\n"
+                                               L"Vertices : 3\n"
+                                               L"Vertex 0 : 0.000000, 0.000000, 0.000000\n"
+                                               L"Vertex 1 : 2.000000, 0.000000, 0.500000\n"
+                                               L"Vertex 2 : 0.000000, 0.000000, 0.000000\n",
+                                               L"Polyline : \nOpen\nVertices : 0\n"}));
+}
+
+TEST_F(LmrGeoUtilsBoxes, ShowOfAPolylineClosedWithinRounding)
+{
+    // Closed with tolerance 0 is the relative comparison of coordinates, not bit identity.
+    LmrGeoUtils::Show(
+        ON_Polyline(MakePoints({{1000, 0, 0}, {1001, 0, 0}, {1001, 1, 0}, {1000 + 1e-9, 0, 0}})));
+    ASSERT_EQ(MessageBoxTexts(desktop).size(), 1u);
+    EXPECT_EQ(MessageBoxTexts(desktop)[0].substr(0, 19), L"Polyline : \nClosed\n");
+}
 
 struct BetweenCase
 {

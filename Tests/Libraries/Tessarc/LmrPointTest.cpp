@@ -9,6 +9,8 @@
 namespace
 {
 
+using TessarcTest::operator<<;
+
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double Infinity = std::numeric_limits<double>::infinity();
 
@@ -207,6 +209,50 @@ TEST(LmrPoint, RemoveDuplicatesOfManyPointsKeepsEachDistinctPointOnceInOrder)
     {
         EXPECT_EQ(std::count(points.Array(), points.Array() + points.Count(), point), 1);
     }
+}
+
+TEST(LmrPoint, RemoveDuplicatesShowsProgressPerPointWhenAsked)
+{
+    RecordingDesktop desktop;
+    DesktopScope scope(desktop);
+    ON_3dPointArray points = MakePoints({{1, 0, 0}, {0, 0, 0}, {1, 0, 0}});
+    EXPECT_EQ(LmrPoint::RemoveDuplicates(points, 1), 1);
+
+    using Kind = DesktopEvent::Kind;
+    const std::vector<DesktopEvent>& events = desktop.Events();
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[0].kind, Kind::ProgressStart);
+    EXPECT_EQ(std::wstring(events[0].caption.GetString()), L"Removing duplicate points");
+    EXPECT_EQ(std::wstring(events[0].text.GetString()), L"");
+    EXPECT_EQ(events[0].minimum, 0.0);
+    EXPECT_EQ(events[0].maximum, 3.0);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(events[1 + i].kind, Kind::ProgressPosition);
+        EXPECT_EQ(events[1 + i].position, i);
+    }
+    EXPECT_EQ(events[4].kind, Kind::ProgressEnd);
+}
+
+TEST(LmrPoint, RemoveDuplicatesShowsNothingUnlessAsked)
+{
+    RecordingDesktop desktop;
+    DesktopScope scope(desktop);
+    ON_3dPointArray points = MakePoints({{1, 0, 0}, {0, 0, 0}, {1, 0, 0}});
+    EXPECT_EQ(LmrPoint::RemoveDuplicates(points, 0), 1);
+    EXPECT_TRUE(desktop.Events().empty());
+}
+
+TEST(LmrPoint, RemoveDuplicatesOfNoPointsOpensAndClosesTheProgress)
+{
+    RecordingDesktop desktop;
+    DesktopScope scope(desktop);
+    ON_3dPointArray points;
+    EXPECT_EQ(LmrPoint::RemoveDuplicates(points, 1), 0);
+    ASSERT_EQ(desktop.Events().size(), 2u);
+    EXPECT_EQ(desktop.Events()[0].kind, DesktopEvent::Kind::ProgressStart);
+    EXPECT_EQ(desktop.Events()[0].maximum, 0.0);
+    EXPECT_EQ(desktop.Events()[1].kind, DesktopEvent::Kind::ProgressEnd);
 }
 
 // DeletePoint and DeletePoints -------------------------------------------------------------------

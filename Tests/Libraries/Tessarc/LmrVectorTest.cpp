@@ -5,6 +5,8 @@
 namespace
 {
 
+using TessarcTest::operator<<;
+
 const double Pi = 3.141592653589793;
 
 TEST(LmrVector, UnsetSetsEveryCoordinate)

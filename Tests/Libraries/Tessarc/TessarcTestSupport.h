@@ -56,6 +56,17 @@ inline ::testing::AssertionResult IdenticalPoints(const ON_3dPointArray& actual,
     return ::testing::AssertionSuccess();
 }
 
+namespace TessarcTest
+{
+// Prints a case of a table that has a `name` as that name, in test names and failures; a test
+// file brings it in with `using TessarcTest::operator<<;` beside its cases.
+template <class Case>
+auto operator<<(std::ostream& out, const Case& tested) -> decltype(tested.name, out)
+{
+    return out << tested.name;
+}
+} // namespace TessarcTest
+
 // Names each case of a table after its `name` field.
 struct CaseName
 {
@@ -64,3 +75,16 @@ struct CaseName
         return tested.param.name;
     }
 };
+
+// The texts of the message boxes shown on a recording desktop, in order, each checked to be a
+// plain OK box.
+inline std::vector<std::wstring> MessageBoxTexts(const RecordingDesktop& desktop)
+{
+    std::vector<std::wstring> texts;
+    for (const DesktopEvent& event : desktop.EventsOf(DesktopEvent::Kind::MessageBox))
+    {
+        EXPECT_EQ(event.type, MB_OK);
+        texts.emplace_back(event.text.GetString());
+    }
+    return texts;
+}

@@ -66,12 +66,13 @@ const CString abcdef = L"abcdef";
 INSTANTIATE_TEST_SUITE_P(
     LeftRightMid, CStringSubstrings,
     testing::Values(SubstringCase{abcdef.Left(2), L"ab"}, SubstringCase{abcdef.Left(-1), L""},
-                    SubstringCase{abcdef.Left(99), L"abcdef"}, SubstringCase{abcdef.Right(2), L"ef"},
-                    SubstringCase{abcdef.Right(-3), L""}, SubstringCase{abcdef.Right(99), L"abcdef"},
+                    SubstringCase{abcdef.Left(99), L"abcdef"},
+                    SubstringCase{abcdef.Right(2), L"ef"}, SubstringCase{abcdef.Right(-3), L""},
+                    SubstringCase{abcdef.Right(99), L"abcdef"},
                     SubstringCase{abcdef.Mid(2), L"cdef"}, SubstringCase{abcdef.Mid(2, 2), L"cd"},
-                    SubstringCase{abcdef.Mid(-2, 3), L"abc"}, SubstringCase{abcdef.Mid(4, 99), L"ef"},
-                    SubstringCase{abcdef.Mid(6), L""}, SubstringCase{abcdef.Mid(9, 2), L""},
-                    SubstringCase{abcdef.Mid(1, -1), L""}));
+                    SubstringCase{abcdef.Mid(-2, 3), L"abc"},
+                    SubstringCase{abcdef.Mid(4, 99), L"ef"}, SubstringCase{abcdef.Mid(6), L""},
+                    SubstringCase{abcdef.Mid(9, 2), L""}, SubstringCase{abcdef.Mid(1, -1), L""}));
 
 TEST(CString, FindsCharactersAndTexts)
 {

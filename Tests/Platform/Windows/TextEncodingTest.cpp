@@ -21,9 +21,11 @@ TEST(TextEncoding, RoundTripsEveryLength)
 
 TEST(TextEncoding, ReplacesInvalidSequencesWithoutDroppingText)
 {
-    EXPECT_EQ(Decoded("a\xff" "b"), L"a\uFFFDb");          // not a lead byte
-    EXPECT_EQ(Decoded("a\xc3"), L"a\uFFFD");              // cut short at the end
-    EXPECT_EQ(Decoded("\xc0\xaf"), L"\uFFFD\uFFFD");      // overlong
+    EXPECT_EQ(Decoded("a\xff"
+                      "b"),
+              L"a\uFFFDb");                                    // not a lead byte
+    EXPECT_EQ(Decoded("a\xc3"), L"a\uFFFD");                   // cut short at the end
+    EXPECT_EQ(Decoded("\xc0\xaf"), L"\uFFFD\uFFFD");           // overlong
     EXPECT_EQ(Decoded("\xed\xa0\x80"), L"\uFFFD\uFFFD\uFFFD"); // surrogate
     EXPECT_EQ(Decoded(std::string("a\0b", 3)), std::wstring(L"a\0b", 3));
     const wchar_t lone[] = {wchar_t(0xD800), wchar_t(0x110000)};

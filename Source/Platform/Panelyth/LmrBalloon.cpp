@@ -1,0 +1,3 @@
+#include "LmrBalloon.h"
+
+LmrBalloon::~LmrBalloon() = default;

@@ -1,9 +1,8 @@
-#include "LmrCurve.h"
+#include "TessarcTestSupport.h"
 
 #include "CurveFixtures.h"
 #include "PointMatchers.h"
 
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
@@ -21,14 +20,6 @@ const wchar_t* const earlier = L"earlier failure";
 const wchar_t* const maxDistMessage = L"Maximum distance must be greater than zero";
 const wchar_t* const minDistMessage = L"Minimum distance must be greater than zero";
 const wchar_t* const invalidLineMessage = L"Line is invalid";
-
-ON_Polyline PolylineOf(std::initializer_list<ON_3dPoint> points)
-{
-    ON_Polyline polyline;
-    for (const ON_3dPoint& point : points)
-        polyline.Append(point);
-    return polyline;
-}
 
 // Every test starts with a text that only a failure replaces, and an output that holds one
 // point already, after which the functions append.
@@ -104,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineFailureCase{"NoLengthAndNoDistance", dot, 0.0, maxDistMessage},
                       LineFailureCase{"UncountableSteps", tenLong, 1e-15,
                                       L"Maximum distance is too small"}),
-    [](const ::testing::TestParamInfo<LineFailureCase>& info) { return info.param.name; });
+    CaseName());
 
 // Polylines
 
@@ -136,7 +127,7 @@ TEST_P(PolylineResamplingTest, Appends)
     EXPECT_EQ(Error(), earlier);
 }
 
-const ON_Polyline corner = PolylineOf({ON_3dPoint(0, 0, 0), ON_3dPoint(10, 0, 0), ON_3dPoint(10, 10, 0)});
+const ON_Polyline corner = MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(10, 0, 0), ON_3dPoint(10, 10, 0)});
 
 INSTANTIATE_TEST_SUITE_P(
     Polylines, PolylineResamplingTest,
@@ -149,33 +140,33 @@ INSTANTIATE_TEST_SUITE_P(
                      {ON_3dPoint(0, 0, 0), ON_3dPoint(10, 10, 0), ON_3dPoint(10, 10, 0)}},
         // A subdivided stretch starts with the last kept point again.
         PolylineCase{"LongStretchSubdivided",
-                     PolylineOf({ON_3dPoint(0, 0, 0), ON_3dPoint(10, 0, 0)}), 4, 1, 45,
+                     MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(10, 0, 0)}), 4, 1, 45,
                      {ON_3dPoint(0, 0, 0), ON_3dPoint(0, 0, 0), ON_3dPoint(10.0 / 3.0, 0, 0),
                       ON_3dPoint(20.0 / 3.0, 0, 0), ON_3dPoint(10, 0, 0), ON_3dPoint(10, 0, 0)}},
         PolylineCase{"CornerTooCloseDropped",
-                     PolylineOf({ON_3dPoint(0, 0, 0), ON_3dPoint(0.5, 0, 0), ON_3dPoint(0.5, 10, 0)}),
+                     MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(0.5, 0, 0), ON_3dPoint(0.5, 10, 0)}),
                      20, 1, 45,
                      {ON_3dPoint(0, 0, 0), ON_3dPoint(0.5, 10, 0), ON_3dPoint(0.5, 10, 0)}},
         PolylineCase{"FinalVertexTooCloseComesOnce",
-                     PolylineOf({ON_3dPoint(0, 0, 0), ON_3dPoint(10, 0, 0), ON_3dPoint(10, 0.5, 0)}),
+                     MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(10, 0, 0), ON_3dPoint(10, 0.5, 0)}),
                      20, 1, 45,
                      {ON_3dPoint(0, 0, 0), ON_3dPoint(10, 0, 0), ON_3dPoint(10, 0.5, 0)}},
         // The second vertex turns by less than 20 degrees and is dropped; the third turns by
         // more than 20 degrees from the start, the last point kept, though by less from the
         // second vertex.
         PolylineCase{"TurnMeasuredFromTheLastKeptPoint",
-                     PolylineOf({ON_3dPoint(0, 0, 0), ON_3dPoint(10, 0, 0), ON_3dPoint(20, 3, 0),
+                     MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(10, 0, 0), ON_3dPoint(20, 3, 0),
                                  ON_3dPoint(28.5, 8.3, 0)}),
                      100, 1, 20,
                      {ON_3dPoint(0, 0, 0), ON_3dPoint(20, 3, 0), ON_3dPoint(28.5, 8.3, 0),
                       ON_3dPoint(28.5, 8.3, 0)}},
         PolylineCase{"RepeatedVertexDropped",
-                     PolylineOf({ON_3dPoint(0, 0, 0), ON_3dPoint(0, 0, 0), ON_3dPoint(5, 0, 0)}),
+                     MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(0, 0, 0), ON_3dPoint(5, 0, 0)}),
                      20, 1, 45, {ON_3dPoint(0, 0, 0), ON_3dPoint(5, 0, 0), ON_3dPoint(5, 0, 0)}},
-        PolylineCase{"SinglePoint", PolylineOf({ON_3dPoint(1, 2, 3)}), 20, 1, 45,
+        PolylineCase{"SinglePoint", MakePoints({ON_3dPoint(1, 2, 3)}), 20, 1, 45,
                      {ON_3dPoint(1, 2, 3), ON_3dPoint(1, 2, 3)}},
         PolylineCase{"NoPoints", ON_Polyline(), 20, 1, 45, {}}),
-    [](const ::testing::TestParamInfo<PolylineCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(LmrCurveTest, PolylineNeedsAPositiveLargestDistance)
 {
@@ -188,7 +179,7 @@ TEST_F(LmrCurveTest, SubdividedPointsLieOnThePolyline)
 {
     // A stretch from a kept corner cuts across dropped vertices; its points go back onto the
     // polyline.
-    const ON_Polyline zigzag = PolylineOf({ON_3dPoint(0, 0, 0), ON_3dPoint(3, 0.2, 0),
+    const ON_Polyline zigzag = MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(3, 0.2, 0),
                                            ON_3dPoint(6, 0, 0), ON_3dPoint(9, 0.2, 0),
                                            ON_3dPoint(12, 0, 0)});
     EXPECT_EQ(LmrCurve::ExtractPointsFromPolyline(zigzag, out, 4.0, 1.0, 45.0), 1);
@@ -246,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NurbsFailureCase{"BothZero", 0.0, 0.0, maxDistMessage},
                       NurbsFailureCase{"UncountableSteps", 2.0, 1e-15,
                                        L"Minimum distance is too small"}),
-    [](const ::testing::TestParamInfo<NurbsFailureCase>& info) { return info.param.name; });
+    CaseName());
 
 // The samples of an arc of the given sweep from angle 0 about the origin lie at the arc-length
 // fractions k step, with step = 1 / (floor(L / minDist) + 1): at the angles sweep k step for the
@@ -364,7 +355,7 @@ TEST_F(LmrCurveTest, ArcCurveGoesThroughItsNurbsForm)
 
 TEST_F(LmrCurveTest, PolylineToPointsLeavesOutTheClosingPoint)
 {
-    const ON_Polyline square = PolylineOf({ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0),
+    const ON_Polyline square = MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0),
                                            ON_3dPoint(1, 1, 0), ON_3dPoint(0, 1, 0),
                                            ON_3dPoint(0, 0, 0)});
     LmrCurve::AddPolylineToPointArray(square, out);
@@ -455,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
                         1, 0, 0, 2},
         RecognitionCase{"StraightPolylineCurve",
                         [] {
-                            return std::make_unique<ON_PolylineCurve>(PolylineOf(
+                            return std::make_unique<ON_PolylineCurve>(MakePoints(
                                 {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0), ON_3dPoint(2, 0, 0)}));
                         },
                         1, 0, 0, 3},
@@ -504,7 +495,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecognitionCase{"PolyCurveOfOneArc",
                         [] { return PolyCurveOf({new ON_ArcCurve(halfCircle)}); }, 0, 1, 0, 0},
         RecognitionCase{"NoCurve", [] { return std::unique_ptr<ON_Curve>(); }, 0, 0, 0, 0}),
-    [](const ::testing::TestParamInfo<RecognitionCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(LmrCurveRecognition, LineRunsFromStartToEnd)
 {
@@ -555,12 +546,12 @@ TEST(LmrCurveRecognition, PolylinePointsReplaceTheOutput)
     ON_Polyline polyline = corner;
     const ON_LineCurve lineCurve(ON_3dPoint(0, 0, 0), ON_3dPoint(3, 4, 0));
     ASSERT_EQ(LmrCurve::IsPolyline(&lineCurve, polyline), 1);
-    EXPECT_THAT(PointsOf(polyline), ElementsAre(SamePoint(ON_3dPoint(0, 0, 0)),
+    EXPECT_THAT(ToVector(polyline), ElementsAre(SamePoint(ON_3dPoint(0, 0, 0)),
                                                 SamePoint(ON_3dPoint(3, 4, 0))));
 
     const std::unique_ptr<ON_Curve> cubic = StraightSpansCubic();
     ASSERT_EQ(LmrCurve::IsPolyline(cubic.get(), polyline), 1);
-    EXPECT_THAT(PointsOf(polyline), ElementsAre(SamePoint(ON_3dPoint(0, 0, 0)),
+    EXPECT_THAT(ToVector(polyline), ElementsAre(SamePoint(ON_3dPoint(0, 0, 0)),
                                                 SamePoint(ON_3dPoint(3, 0, 0)),
                                                 SamePoint(ON_3dPoint(3, 3, 0))));
 
@@ -568,7 +559,7 @@ TEST(LmrCurveRecognition, PolylinePointsReplaceTheOutput)
         2, {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 1, 0), ON_3dPoint(2, 0, 0), ON_3dPoint(3, 1, 0),
             ON_3dPoint(4, 0, 1)});
     ASSERT_EQ(LmrCurve::IsPolyline(&zigzag, polyline), 1);
-    EXPECT_THAT(PointsOf(polyline),
+    EXPECT_THAT(ToVector(polyline),
                 ElementsAre(SamePoint(ON_3dPoint(0, 0, 0)), SamePoint(ON_3dPoint(1, 1, 0)),
                             SamePoint(ON_3dPoint(2, 0, 0)), SamePoint(ON_3dPoint(3, 1, 0)),
                             SamePoint(ON_3dPoint(4, 0, 1))));

@@ -1,6 +1,5 @@
-#include "LmrFacet2d.h"
+#include "TessarcTestSupport.h"
 
-#include <gtest/gtest.h>
 
 namespace
 {
@@ -37,5 +36,5 @@ INSTANTIATE_TEST_SUITE_P(
                       InsideCase{"EdgeExtension", ON_3dPoint(2.0, 0.0, 0.0), 0},
                       InsideCase{"HypotenuseExtension", ON_3dPoint(1.3, -0.3, 0.0), 0},
                       InsideCase{"FarAway", ON_3dPoint(-5.0, 7.0, 0.0), 0}),
-    [](const ::testing::TestParamInfo<InsideCase>& info) { return info.param.name; });
+    CaseName());
 } // namespace

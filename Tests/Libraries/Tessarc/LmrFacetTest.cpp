@@ -1,8 +1,7 @@
-#include "LmrFacet.h"
+#include "TessarcTestSupport.h"
 
 #include "PointMatchers.h"
 
-#include <gtest/gtest.h>
 
 #include <cmath>
 
@@ -47,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InsideCase{"EdgeExtension", ON_3dPoint(2.0, 0.0, 0.0), 0},
                       InsideCase{"HypotenuseExtension", ON_3dPoint(1.3, -0.3, 0.0), 0},
                       InsideCase{"FarAway", ON_3dPoint(-5.0, 7.0, 0.0), 0}),
-    [](const ::testing::TestParamInfo<InsideCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(LmrFacet, PointAboveThePlaneFailsTheInsideTestWhateverThePlaneTolerance)
 {
@@ -149,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntersectCase{"SegmentShortOfThePlane", Probe::Segment, above, 0, false, untouched},
         IntersectCase{"SegmentMissingTheTriangle", Probe::Segment, besideTriangle, 0, true,
                       ON_3dPoint(2.0, 2.0, 0.0)}),
-    [](const ::testing::TestParamInfo<IntersectCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(LmrFacet, CentroidIsTheMeanOfTheCorners)
 {
@@ -189,5 +188,5 @@ INSTANTIATE_TEST_SUITE_P(
                       DistanceCase{"BeyondTheHypotenuse", ON_3dPoint(1.0, 1.0, 0.0),
                                    std::sqrt(0.5)},
                       DistanceCase{"BeyondACorner", ON_3dPoint(-3.0, -4.0, 0.0), 5.0}),
-    [](const ::testing::TestParamInfo<DistanceCase>& info) { return info.param.name; });
+    CaseName());
 } // namespace

@@ -1,8 +1,7 @@
-#include "LmrLine2d.h"
+#include "TessarcTestSupport.h"
 
 #include "PointMatchers.h"
 
-#include <gtest/gtest.h>
 
 #include <cmath>
 
@@ -75,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         CrossingCase{"Apart", ON_Line(ON_3dPoint(2, 3, 0), ON_3dPoint(3, 2, 0)), 1, 0},
         CrossingCase{"Parallel", ON_Line(ON_3dPoint(0, 1, 0), ON_3dPoint(1, 2, 0)), 1, 0},
         CrossingCase{"Collinear", ON_Line(ON_3dPoint(0.5, 0.5, 0), ON_3dPoint(2, 2, 0)), 1, 0}),
-    [](const ::testing::TestParamInfo<CrossingCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(LmrLine2d, CrossingPointOnXAndY)
 {
@@ -133,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OnSegmentCase{"AHairBeside", ON_3dPoint(5.0, 1e-9, 0.0), 0},
                       OnSegmentCase{"AHairBeyondTheEnd", ON_3dPoint(10.00001, 0.0, 0.0), 0},
                       OnSegmentCase{"Beside", ON_3dPoint(5.0, 1.0, 0.0), 0}),
-    [](const ::testing::TestParamInfo<OnSegmentCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(LmrLine2d, PointOnASlantedSegmentWithinTolerance)
 {
@@ -188,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OffsetCase{"Right", 2, ON_3dPoint(0, -2, 3), ON_3dPoint(1, -2, 3)},
                       OffsetCase{"None", 0, ON_3dPoint(0, 0, 3), ON_3dPoint(1, 0, 3)},
                       OffsetCase{"Unknown", 3, ON_3dPoint(0, 0, 3), ON_3dPoint(1, 0, 3)}),
-    [](const ::testing::TestParamInfo<OffsetCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(LmrLine2d, OffsetOfASlopedLineMovesByTheDistanceInThePlane)
 {

@@ -1,9 +1,8 @@
-#include "LmrLine.h"
+#include "TessarcTestSupport.h"
 
 #include "CurveFixtures.h"
 #include "PointMatchers.h"
 
-#include <gtest/gtest.h>
 
 namespace
 {
@@ -53,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                   ON_Line(ON_3dPoint(10.0, 0.25, 0.0), ON_3dPoint(0.0, 0.0, -0.5)), 1, 1},
         EqualCase{"ReversedOneEndBeyond",
                   ON_Line(ON_3dPoint(10.0, 0.0, 0.0), ON_3dPoint(0.0, 0.0, 0.6)), 1, 0}),
-    [](const ::testing::TestParamInfo<EqualCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(LmrLine, IntersectGivesTheNearestPointOfTheFirstCarryingLine)
 {
@@ -102,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OnSegmentCase{"BeyondAnEndWithinTolerance", ON_3dPoint(10.009, 0, 0), 1},
                       OnSegmentCase{"BeyondAnEnd", ON_3dPoint(10.02, 0.0, 0.0), 0},
                       OnSegmentCase{"BeforeTheStart", ON_3dPoint(-0.02, 0.0, 0.0), 0}),
-    [](const ::testing::TestParamInfo<OnSegmentCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(LmrLine, SegmentOfNoLengthIsItsOnePoint)
 {
@@ -173,13 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtractCase{"SpacingAboveAThird", 3.4, {0.0, 10.0 / 3.0, 20.0 / 3.0, 10.0}},
                       ExtractCase{"SpacingZero", 0.0, {}},
                       ExtractCase{"SpacingNegative", -1.0, {}}),
-    [](const ::testing::TestParamInfo<ExtractCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(LmrLine, ExtractPointsFollowsTheDirectionInSpace)
 {
     ON_3dPointArray out;
     EXPECT_EQ(LmrLine::ExtractPoints(ON_Line(ON_3dPoint(1, 1, 1), ON_3dPoint(4, 5, 1)), 2.0, out), 4);
-    EXPECT_THAT(PointsOf(out), ElementsAre(IsPoint(1, 1, 1), IsPoint(2, 7.0 / 3.0, 1),
+    EXPECT_THAT(ToVector(out), ElementsAre(IsPoint(1, 1, 1), IsPoint(2, 7.0 / 3.0, 1),
                                            IsPoint(3, 11.0 / 3.0, 1), IsPoint(4, 5, 1)));
 }
 

@@ -1,9 +1,8 @@
-#include "LmrNurbsCurve.h"
+#include "TessarcTestSupport.h"
 
 #include "CurveFixtures.h"
 #include "PointMatchers.h"
 
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
@@ -45,12 +44,12 @@ TEST_F(LmrNurbsCurveTest, ControlPointsInEuclideanForm)
     ON_3dPointArray out;
     out.Append(untouched);
     LmrNurbsCurve::GetControlPoints(RationalQuadratic(), out);
-    EXPECT_THAT(PointsOf(out), ElementsAre(IsPoint(0, 0, 0), IsPoint(1, 2, 3), IsPoint(3, 0, 3)));
+    EXPECT_THAT(ToVector(out), ElementsAre(IsPoint(0, 0, 0), IsPoint(1, 2, 3), IsPoint(3, 0, 3)));
 
     ON_Polyline polyline;
     polyline.Append(untouched);
     LmrNurbsCurve::CreatePolylineFromControlPoints(straightCubic, polyline);
-    EXPECT_THAT(PointsOf(polyline),
+    EXPECT_THAT(ToVector(polyline),
                 ElementsAre(IsPoint(0, 0, 0), IsPoint(1, 0, 0), IsPoint(2, 0, 0), IsPoint(3, 0, 0)));
 }
 
@@ -60,7 +59,7 @@ TEST_F(LmrNurbsCurveTest, PolylineOfADegreeOneCurveIsItsControlPolygon)
         2, {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 1, 0), ON_3dPoint(2, 0, 0), ON_3dPoint(3, 1, 0)});
     ON_Polyline out;
     LmrNurbsCurve::CreatePolyline(zigzag, 0.01, out);
-    EXPECT_THAT(PointsOf(out), ElementsAre(IsPoint(0, 0, 0), IsPoint(1, 1, 0), IsPoint(2, 0, 0),
+    EXPECT_THAT(ToVector(out), ElementsAre(IsPoint(0, 0, 0), IsPoint(1, 1, 0), IsPoint(2, 0, 0),
                                            IsPoint(3, 1, 0)));
 }
 
@@ -90,7 +89,7 @@ TEST_F(LmrNurbsCurveTest, PolylineOfALengthThatTheSpacingDividesTakesOneStepMore
     ASSERT_TRUE(straightCubic.GetLength(&length));
     ON_Polyline out;
     LmrNurbsCurve::CreatePolyline(straightCubic, length / 4.0, out);
-    EXPECT_THAT(PointsOf(out),
+    EXPECT_THAT(ToVector(out),
                 ElementsAre(IsNearPoint(0, 0, 0, 1e-9), IsNearPoint(0.6, 0, 0, 1e-7),
                             IsNearPoint(1.2, 0, 0, 1e-7), IsNearPoint(1.8, 0, 0, 1e-7),
                             IsNearPoint(2.4, 0, 0, 1e-7), IsNearPoint(3, 0, 0, 1e-9)));
@@ -100,7 +99,7 @@ TEST_F(LmrNurbsCurveTest, PolylineWithASpacingCoveringTheCurveIsItsEnds)
 {
     ON_Polyline out;
     LmrNurbsCurve::CreatePolyline(NurbsArc(ON_3dPoint(0, 0, 0), 1.0, ON_PI), 4.0, out);
-    EXPECT_THAT(PointsOf(out), ElementsAre(IsNearPoint(1, 0, 0, 1e-12), IsNearPoint(-1, 0, 0, 1e-12)));
+    EXPECT_THAT(ToVector(out), ElementsAre(IsNearPoint(1, 0, 0, 1e-12), IsNearPoint(-1, 0, 0, 1e-12)));
 }
 
 TEST_F(LmrNurbsCurveTest, PolylineWithAnImpossibleSpacingIsEmpty)
@@ -249,7 +248,7 @@ TEST_F(LmrNurbsCurveTest, PointsOfAStraightCurveAreItsEnds)
     ON_3dPointArray out;
     out.Append(untouched);
     EXPECT_EQ(LmrNurbsCurve::GetPoints(straightCubic, out, 15.0), 1);
-    EXPECT_THAT(PointsOf(out), ElementsAre(SamePoint(ON_3dPoint(0, 0, 0)), SamePoint(ON_3dPoint(3, 0, 0))));
+    EXPECT_THAT(ToVector(out), ElementsAre(SamePoint(ON_3dPoint(0, 0, 0)), SamePoint(ON_3dPoint(3, 0, 0))));
 }
 
 TEST_F(LmrNurbsCurveTest, PointsOfACurveWithoutADomainAreNone)

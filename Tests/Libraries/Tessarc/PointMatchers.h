@@ -6,7 +6,6 @@
 
 #include <iomanip>
 #include <ostream>
-#include <vector>
 
 inline void PrintTo(const ON_3dPoint& point, std::ostream* os)
 {
@@ -36,12 +35,6 @@ MATCHER_P4(IsNearPoint, x, y, z, tolerance, "")
     return ::testing::ExplainMatchResult(DoubleNear(x, tolerance), arg.x, result_listener) &&
            ::testing::ExplainMatchResult(DoubleNear(y, tolerance), arg.y, result_listener) &&
            ::testing::ExplainMatchResult(DoubleNear(z, tolerance), arg.z, result_listener);
-}
-
-// The array's points, for the container matchers.
-inline std::vector<ON_3dPoint> PointsOf(const ON_SimpleArray<ON_3dPoint>& points)
-{
-    return std::vector<ON_3dPoint>(points.Array(), points.Array() + points.Count());
 }
 
 // Exact equality of every coordinate (openNURBS's operator==).

@@ -32,10 +32,10 @@ int LmrPolyline2d::Offset(ON_Polyline& polyline, double distance, int side)
     for (int i = 0; i < count; ++i)
     {
         const ON_3dPoint& vertex = original[i];
-        const ON_3dPoint* previous = i > 0 ? &original[i - 1] : closed ? &original[count - 2]
-                                                                       : nullptr;
-        const ON_3dPoint* next = i < count - 1 ? &original[i + 1] : closed ? &original[1]
-                                                                           : nullptr;
+        const ON_3dPoint* previous = i > 0    ? &original[i - 1]
+                                     : closed ? &original[count - 2]
+                                              : nullptr;
+        const ON_3dPoint* next = i < count - 1 ? &original[i + 1] : closed ? &original[1] : nullptr;
         const ON_3dVector outgoing = PlanarUnit(next ? *next - vertex : vertex - *previous);
         const ON_3dVector incoming = previous ? PlanarUnit(vertex - *previous) : outgoing;
 
@@ -50,8 +50,8 @@ int LmrPolyline2d::Offset(ON_Polyline& polyline, double distance, int side)
 }
 
 int LmrPolyline2d::IntersectSegment(const ON_Polyline& polyline, const ON_Line& segment,
-                                    ON_Line& crossed, ON_3dPoint& onPolyline,
-                                    ON_3dPoint& onSegment, int allowSharedEnds, double tolerance)
+                                    ON_Line& crossed, ON_3dPoint& onPolyline, ON_3dPoint& onSegment,
+                                    int allowSharedEnds, double tolerance)
 {
     for (int i = 0; i + 1 < polyline.Count(); ++i)
     {

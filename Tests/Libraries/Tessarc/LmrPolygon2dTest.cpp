@@ -15,12 +15,12 @@ constexpr double Tolerance = 1e-4;
 const ON_Polyline RightTriangle = MakePolyline({{0, 0, 0}, {4, 0, 0}, {0, 3, 0}, {0, 0, 0}});
 
 // Concave: a square with a notch cut down to (1,1) from its top side.
-const ON_Polyline Notched = MakePolyline({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {1, 1, 0}, {0, 2, 0},
-                                          {0, 0, 0}});
+const ON_Polyline Notched =
+    MakePolyline({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {1, 1, 0}, {0, 2, 0}, {0, 0, 0}});
 
 // A square whose bottom edge dips to a corner (2,1) halfway: corners at the heights 0, 1 and 3.
-const ON_Polyline Valley = MakePolyline({{0, 0, 0}, {2, 1, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0},
-                                         {0, 0, 0}});
+const ON_Polyline Valley =
+    MakePolyline({{0, 0, 0}, {2, 1, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}, {0, 0, 0}});
 
 TEST(LmrPolygon2dPointAndPolygon, ClassifiesInsideOnAndOutside)
 {
@@ -52,8 +52,10 @@ TEST(LmrPolygon2dPointAndPolygon, ClassifiesInsideOnAndOutside)
         {"no vertex", ON_Polyline(), {0, 0, 0}, 0, 2},
         // The ring is closed from the last corner back to vertex 0, whatever the last vertex.
         {"open polyline read as closed",
-         MakePolyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {7, 7, 0}}), {0.5, 0.5, 0},
-         0, 0},
+         MakePolyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {7, 7, 0}}),
+         {0.5, 0.5, 0},
+         0,
+         0},
     };
     for (const Case& c : cases)
     {
@@ -83,13 +85,41 @@ TEST(LmrPolygon2dPointAndPolygon, CountsCornersAtThePointsHeightHalfOpen)
         {"level with the notch corner, left", Notched, {-1, 1, 0}, 2},
         {"level with the notch corner, inside", Notched, {0.5, 1, 0}, 0},
         {"level with the notch tips, between", Notched, {1, 2, 0}, 2},
-        {"level with a peak corner", MakePolyline({{0, 0, 0}, {4, 0, 0}, {2, 2, 0}, {0, 0, 0}}),
-         {-1, 2, 0}, 2},
+        {"level with a peak corner",
+         MakePolyline({{0, 0, 0}, {4, 0, 0}, {2, 2, 0}, {0, 0, 0}}),
+         {-1, 2, 0},
+         2},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(LmrPolygon2d::PointAndPolygon(c.point, c.polygon, Tolerance), c.expected);
+    }
+}
+
+TEST(LmrPolygon2dPointAndPolygon, LeavesBoundaryPointsToTheHalfOpenRuleWithoutTolerance)
+{
+    // A negative tolerance puts no point on the boundary, so the crossing count alone decides:
+    // a corner at the point's height counts as below it, and an edge met exactly at the point
+    // is not to its right. The bottom and left sides come out inside, the top and right ones
+    // outside.
+    struct Case
+    {
+        std::string name;
+        ON_3dPoint point;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"bottom side", {0.5, 0, 0}, 0},     {"left side", {0, 0.5, 0}, 0},
+        {"top side", {0.5, 1, 0}, 2},        {"right side", {1, 0.5, 0}, 2},
+        {"lower left corner", {0, 0, 0}, 0}, {"lower right corner", {1, 0, 0}, 2},
+        {"upper left corner", {0, 1, 0}, 2}, {"upper right corner", {1, 1, 0}, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LmrPolygon2d::PointOnPolygon(c.point, UnitSquare(), -1.0), 0);
+        EXPECT_EQ(LmrPolygon2d::PointAndPolygon(c.point, UnitSquare(), -1.0), c.expected);
     }
 }
 

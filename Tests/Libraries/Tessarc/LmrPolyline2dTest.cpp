@@ -25,19 +25,32 @@ TEST(LmrPolyline2dOffset, MovesEveryVertexAlongItsBisectorNormal)
     };
     const double k = Inset;
     const std::vector<Case> cases = {
-        {"counter-clockwise square inwards", UnitSquare(), 0.1, 1,
+        {"counter-clockwise square inwards",
+         UnitSquare(),
+         0.1,
+         1,
          {{k, k, 0}, {1 - k, k, 0}, {1 - k, 1 - k, 0}, {k, 1 - k, 0}, {k, k, 0}}},
-        {"counter-clockwise square outwards", UnitSquare(), 0.1, 2,
+        {"counter-clockwise square outwards",
+         UnitSquare(),
+         0.1,
+         2,
          {{-k, -k, 0}, {1 + k, -k, 0}, {1 + k, 1 + k, 0}, {-k, 1 + k, 0}, {-k, -k, 0}}},
-        {"negative distance is the other side", UnitSquare(), -0.1, 1,
+        {"negative distance is the other side",
+         UnitSquare(),
+         -0.1,
+         1,
          {{-k, -k, 0}, {1 + k, -k, 0}, {1 + k, 1 + k, 0}, {-k, 1 + k, 0}, {-k, -k, 0}}},
         {"open ends follow their one segment, z kept",
-         MakePolyline({{0, 0, 5}, {2, 0, 6}, {2, 2, 7}}), 0.1, 1,
+         MakePolyline({{0, 0, 5}, {2, 0, 6}, {2, 2, 7}}),
+         0.1,
+         1,
          {{0, 0.1, 5}, {2 - k, k, 6}, {1.9, 2, 7}}},
         {"a vertex where the polyline doubles back stays",
-         MakePolyline({{0, 0, 0}, {1, 0, 0}, {0, 0, 0}}), 0.1, 1,
+         MakePolyline({{0, 0, 0}, {1, 0, 0}, {0, 0, 0}}),
+         0.1,
+         1,
          {{0, 0.1, 0}, {1, 0, 0}, {0, -0.1, 0}}},
-        {"distance 0 with any side", UnitSquare(), 0.0, 7, PointsOf(UnitSquare())},
+        {"distance 0 with any side", UnitSquare(), 0.0, 7, ToVector(UnitSquare())},
         {"a lone vertex stays", MakePolyline({{1, 2, 3}}), 0.1, 1, {{1, 2, 3}}},
         {"no vertex", ON_Polyline(), 0.1, 2, {}},
     };
@@ -46,7 +59,7 @@ TEST(LmrPolyline2dOffset, MovesEveryVertexAlongItsBisectorNormal)
         SCOPED_TRACE(c.name);
         ON_Polyline polyline = c.polyline;
         EXPECT_EQ(LmrPolyline2d::Offset(polyline, c.distance, c.side), 1);
-        ExpectPointsNear(PointsOf(polyline), c.expected, 1e-15);
+        ExpectPointsNear(ToVector(polyline), c.expected, 1e-15);
     }
 }
 
@@ -57,7 +70,7 @@ TEST(LmrPolyline2dOffset, RefusesAnUnknownSideAndChangesNothing)
         SCOPED_TRACE(side);
         ON_Polyline polyline = UnitSquare();
         EXPECT_EQ(LmrPolyline2d::Offset(polyline, 0.1, side), 0);
-        ExpectPointsEqual(PointsOf(polyline), PointsOf(UnitSquare()));
+        ExpectPointsEqual(ToVector(polyline), ToVector(UnitSquare()));
     }
 }
 
@@ -91,10 +104,18 @@ const std::vector<CrossingCase>& CrossingCases()
         {"first polyline segment wins", Ramp, ON_Line({5, 2, 10}, {2, -1, 40}), 0, 1, {3, 0}},
         {"apart", Ramp, ON_Line({10, 10, 0}, {11, 11, 0}), 1, 0, {}},
         {"through a vertex only", Ramp, ON_Line({3, -1, 0}, {5, 1, 0}), 1, 0, {}},
-        {"end near a vertex, not allowed", MakePolyline({{0, 0, 0}, {10, 0, 0}}),
-         ON_Line({5, -1, 0}, {0, 1e-5, 0}), 0, 0, {}},
-        {"end near a vertex, allowed", MakePolyline({{0, 0, 0}, {10, 0, 0}}),
-         ON_Line({5, -1, 0}, {0, 1e-5, 0}), 1, 1, {5e-5 / (1 + 1e-5), 0}},
+        {"end near a vertex, not allowed",
+         MakePolyline({{0, 0, 0}, {10, 0, 0}}),
+         ON_Line({5, -1, 0}, {0, 1e-5, 0}),
+         0,
+         0,
+         {}},
+        {"end near a vertex, allowed",
+         MakePolyline({{0, 0, 0}, {10, 0, 0}}),
+         ON_Line({5, -1, 0}, {0, 1e-5, 0}),
+         1,
+         1,
+         {5e-5 / (1 + 1e-5), 0}},
         {"no segment", MakePolyline({{0, 0, 0}}), ON_Line({-1, -1, 0}, {1, 1, 0}), 1, 0, {}},
     };
     return cases;
@@ -106,9 +127,9 @@ TEST(LmrPolyline2dIntersectSegment, GivesTheFirstCrossingInThePlane)
     {
         SCOPED_TRACE(c.name);
         ON_2dPoint point(-7, -7);
-        EXPECT_EQ(LmrPolyline2d::IntersectSegment(c.polyline, c.segment, point,
-                                                  c.allowSharedEnds, 1e-4),
-                  c.expected);
+        EXPECT_EQ(
+            LmrPolyline2d::IntersectSegment(c.polyline, c.segment, point, c.allowSharedEnds, 1e-4),
+            c.expected);
         const ON_2dPoint expected = c.expected ? c.crossing : ON_2dPoint(-7, -7);
         EXPECT_NEAR(point.x, expected.x, 1e-12);
         EXPECT_NEAR(point.y, expected.y, 1e-12);
@@ -130,9 +151,9 @@ TEST(LmrPolyline2dIntersectSegment, GivesTheCrossedSegmentAndThePointsAboveTheCr
                   c.expected);
         if (c.expected == 0)
         {
-            ExpectPointsEqual({crossed.from, crossed.to, onPolyline, onSegment},
-                              {untouchedLine.from, untouchedLine.to, untouchedPoint,
-                               untouchedPoint});
+            ExpectPointsEqual(
+                {crossed.from, crossed.to, onPolyline, onSegment},
+                {untouchedLine.from, untouchedLine.to, untouchedPoint, untouchedPoint});
             continue;
         }
         ExpectPointsEqual({crossed.from, crossed.to}, {c.polyline[0], c.polyline[1]});
@@ -158,6 +179,6 @@ TEST(LmrPolyline2dMake2d, FlattensEveryVertex)
 {
     ON_Polyline polyline = Ramp;
     EXPECT_EQ(LmrPolyline2d::Make2d(polyline), 1);
-    ExpectPointsEqual(PointsOf(polyline), {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}});
+    ExpectPointsEqual(ToVector(polyline), {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}});
 }
 } // namespace

@@ -61,8 +61,7 @@ TEST(LmrPolylineMergeCollinearSegments, RemovesInnerVerticesOnStraightRuns)
          MakePolyline({{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}}),
          1e-3,
          {{0, 0, 0}, {3, 3, 3}}},
-        {"two vertices stay", MakePolyline({{0, 0, 0}, {1, 0, 0}}), 180.0,
-         {{0, 0, 0}, {1, 0, 0}}},
+        {"two vertices stay", MakePolyline({{0, 0, 0}, {1, 0, 0}}), 180.0, {{0, 0, 0}, {1, 0, 0}}},
         // atan(0.02) = 1.15 degrees is removed; the next turn is then measured from the origin:
         // atan(0.04) - atan(0.01) = 1.72 degrees, kept (from (1,0,0) it would be 1.14).
         {"turn measured from the last vertex kept",
@@ -81,14 +80,14 @@ TEST(LmrPolylineMergeCollinearSegments, RemovesInnerVerticesOnStraightRuns)
          MakePolyline({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {1, 0, 0}, {3, 1, 0}}),
          180.0,
          {{0, 0, 0}, {3, 1, 0}}},
-        {"right angles kept", UnitSquare(), 89.0, PointsOf(UnitSquare())},
+        {"right angles kept", UnitSquare(), 89.0, ToVector(UnitSquare())},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         ON_Polyline polyline = c.polyline;
         EXPECT_EQ(LmrPolyline::MergeCollinearSegments(polyline, c.angleTolerance), 1);
-        ExpectPointsEqual(PointsOf(polyline), c.expected);
+        ExpectPointsEqual(ToVector(polyline), c.expected);
     }
 }
 
@@ -104,7 +103,7 @@ TEST(LmrPolylineSetZ, SetsEveryVertex)
 {
     ON_Polyline polyline = Staircase;
     LmrPolyline::SetZ(polyline, -3.0);
-    ExpectPointsEqual(PointsOf(polyline), {{0, 0, -3}, {1, 0, -3}, {1, 1, -3}, {2, 1, -3}});
+    ExpectPointsEqual(ToVector(polyline), {{0, 0, -3}, {1, 0, -3}, {1, 1, -3}, {2, 1, -3}});
 }
 
 TEST(LmrPolylineMoveVertexTo, MovesEveryVertexWithin1e4)
@@ -119,13 +118,25 @@ TEST(LmrPolylineMoveVertexTo, MovesEveryVertexWithin1e4)
         std::vector<ON_3dPoint> result;
     };
     const std::vector<Case> cases = {
-        {"match 5e-5 away", Staircase, {1, 5e-5, 0}, {1, -1, 0}, 1,
+        {"match 5e-5 away",
+         Staircase,
+         {1, 5e-5, 0},
+         {1, -1, 0},
+         1,
          {{0, 0, 0}, {1, -1, 0}, {1, 1, 0}, {2, 1, 1}}},
-        {"first and closing vertex move together", UnitSquare(), {0, 0, 0}, {-1, -1, 0}, 1,
+        {"first and closing vertex move together",
+         UnitSquare(),
+         {0, 0, 0},
+         {-1, -1, 0},
+         1,
          {{-1, -1, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {-1, -1, 0}}},
-        {"onto the neighbour drops the duplicate", Staircase, {1, 0, 0}, {1, 1, 0}, 1,
+        {"onto the neighbour drops the duplicate",
+         Staircase,
+         {1, 0, 0},
+         {1, 1, 0},
+         1,
          {{0, 0, 0}, {1, 1, 0}, {2, 1, 1}}},
-        {"no vertex within 1e-4", Staircase, {1, 2e-4, 0}, {5, 5, 5}, 0, PointsOf(Staircase)},
+        {"no vertex within 1e-4", Staircase, {1, 2e-4, 0}, {5, 5, 5}, 0, ToVector(Staircase)},
         {"empty polyline", ON_Polyline(), {0, 0, 0}, {1, 1, 1}, 0, {}},
     };
     for (const Case& c : cases)
@@ -133,7 +144,7 @@ TEST(LmrPolylineMoveVertexTo, MovesEveryVertexWithin1e4)
         SCOPED_TRACE(c.name);
         ON_Polyline polyline = c.polyline;
         EXPECT_EQ(LmrPolyline::MoveVertexTo(polyline, c.from, c.to, 0.0), c.expected);
-        ExpectPointsEqual(PointsOf(polyline), c.result);
+        ExpectPointsEqual(ToVector(polyline), c.result);
     }
 }
 
@@ -148,12 +159,18 @@ TEST(LmrPolylineExtractPoints, SubdividesEverySegmentEvenly)
     };
     const ON_Polyline tenLong = MakePolyline({{0, 0, 0}, {10, 0, 0}});
     const std::vector<Case> cases = {
-        {"spacing 3 rounds up to four steps", tenLong, 3.0,
+        {"spacing 3 rounds up to four steps",
+         tenLong,
+         3.0,
          {{0, 0, 0}, {2.5, 0, 0}, {5, 0, 0}, {7.5, 0, 0}, {10, 0, 0}}},
-        {"spacing 2.5 is four steps exactly", tenLong, 2.5,
+        {"spacing 2.5 is four steps exactly",
+         tenLong,
+         2.5,
          {{0, 0, 0}, {2.5, 0, 0}, {5, 0, 0}, {7.5, 0, 0}, {10, 0, 0}}},
         {"spacing longer than the segment", tenLong, 20.0, {{0, 0, 0}, {10, 0, 0}}},
-        {"shared vertices once", MakePolyline({{0, 0, 0}, {10, 0, 0}, {10, 4, 0}}), 3.0,
+        {"shared vertices once",
+         MakePolyline({{0, 0, 0}, {10, 0, 0}, {10, 4, 0}}),
+         3.0,
          {{0, 0, 0}, {2.5, 0, 0}, {5, 0, 0}, {7.5, 0, 0}, {10, 0, 0}, {10, 2, 0}, {10, 4, 0}}},
         // No segment, or no step for any segment: nothing, and no final point either.
         {"no vertex", ON_Polyline(), 1.0, {}},
@@ -168,7 +185,7 @@ TEST(LmrPolylineExtractPoints, SubdividesEverySegmentEvenly)
         out.Append(ON_3dPoint(7, 7, 7)); // emptied first
         EXPECT_EQ(LmrPolyline::ExtractPoints(c.polyline, c.spacing, out),
                   static_cast<int>(c.expected.size()));
-        ExpectPointsNear(PointsOf(out), c.expected, 1e-12);
+        ExpectPointsNear(ToVector(out), c.expected, 1e-12);
     }
 }
 
@@ -176,7 +193,7 @@ TEST(LmrPolylineExtractPoints, MayWriteOverItsOwnPolyline)
 {
     ON_Polyline polyline = MakePolyline({{0, 0, 0}, {0, 0, 4}});
     EXPECT_EQ(LmrPolyline::ExtractPoints(polyline, 2.0, polyline), 3);
-    ExpectPointsNear(PointsOf(polyline), {{0, 0, 0}, {0, 0, 2}, {0, 0, 4}}, 1e-12);
+    ExpectPointsNear(ToVector(polyline), {{0, 0, 0}, {0, 0, 2}, {0, 0, 4}}, 1e-12);
 }
 
 TEST(LmrPolylineAverage, LeavesTheLastVertexOut)
@@ -214,18 +231,17 @@ TEST(LmrPolylineClose, AppendsTheFirstVertexToAValidOpenPolyline)
         {"one vertex", MakePolyline({{0, 0, 0}}), 0},
         {"no vertex", ON_Polyline(), 0},
         {"two equal neighbours", MakePolyline({{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 1, 0}}), 0},
-        {"three vertices, last equal to first", MakePolyline({{0, 0, 0}, {1, 0, 0}, {0, 0, 0}}),
-         0},
+        {"three vertices, last equal to first", MakePolyline({{0, 0, 0}, {1, 0, 0}, {0, 0, 0}}), 0},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         ON_Polyline polyline = c.polyline;
         EXPECT_EQ(LmrPolyline::Close(polyline), c.expected);
-        std::vector<ON_3dPoint> expected = PointsOf(c.polyline);
+        std::vector<ON_3dPoint> expected = ToVector(c.polyline);
         if (c.expected == 1)
             expected.push_back(expected.front());
-        ExpectPointsEqual(PointsOf(polyline), expected);
+        ExpectPointsEqual(ToVector(polyline), expected);
     }
 }
 
@@ -252,7 +268,7 @@ TEST(LmrPolylineGetPolylineFromCurve, ConvertsDegreeOneCurves)
         std::vector<ON_3dPoint> result;
     };
     const std::vector<Case> cases = {
-        {"polyline curve", &polylineCurve, 1, PointsOf(Staircase)},
+        {"polyline curve", &polylineCurve, 1, ToVector(Staircase)},
         {"line curve", &lineCurve, 1, {{1, 2, 3}, {4, 6, 3}}},
         {"degree-1 NURBS curve", &linear, 1, {corners[0], corners[1], corners[2]}},
         {"cubic", &cubic, 0, untouched},
@@ -264,7 +280,7 @@ TEST(LmrPolylineGetPolylineFromCurve, ConvertsDegreeOneCurves)
         SCOPED_TRACE(c.name);
         ON_Polyline out = MakePolyline({untouched.front()});
         EXPECT_EQ(LmrPolyline::GetPolylineFromCurve(c.curve, out), c.expected);
-        ExpectPointsEqual(PointsOf(out), c.result);
+        ExpectPointsEqual(ToVector(out), c.result);
     }
 }
 

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "opennurbs.h"
+#include "TessarcTestSupport.h"
 
-#include <gtest/gtest.h>
-
-#include <initializer_list>
 #include <vector>
 
-// Polylines and point lists written out as vertex lists, for the polyline and polygon tests.
+// Polylines written out as vertex lists, for the polyline and polygon tests.
 
 inline ON_Polyline MakePolyline(std::initializer_list<ON_3dPoint> vertices)
 {
-    ON_Polyline polyline;
-    for (const ON_3dPoint& vertex : vertices)
-        polyline.Append(vertex);
-    return polyline;
+    return ON_Polyline(MakePoints(vertices));
 }
 
 // The unit square, counter-clockwise from the origin, closed.
@@ -27,11 +21,6 @@ inline ON_Polyline UnitSquare()
 inline ON_Polyline ClockwiseUnitSquare()
 {
     return MakePolyline({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}});
-}
-
-inline std::vector<ON_3dPoint> PointsOf(const ON_3dPointArray& points)
-{
-    return std::vector<ON_3dPoint>(points.Array(), points.Array() + points.Count());
 }
 
 // Every coordinate of the two point lists within tolerance, in order.
@@ -48,6 +37,7 @@ inline void ExpectPointsNear(const std::vector<ON_3dPoint>& actual,
     }
 }
 
+// The same points exactly (a zero equals a zero of either sign).
 inline void ExpectPointsEqual(const std::vector<ON_3dPoint>& actual,
                               const std::vector<ON_3dPoint>& expected)
 {

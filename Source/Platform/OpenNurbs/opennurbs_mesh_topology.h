@@ -7,7 +7,7 @@
 #include "opennurbs_line.h"
 #include "opennurbs_point.h"
 
-#include <vector>
+#include <memory>
 
 class ON_Mesh;
 
@@ -46,7 +46,6 @@ struct ON_CLASS ON_MeshTopologyFace
 class ON_CLASS ON_MeshTopology
 {
 public:
-    ON_MeshTopology() = default;
     ON_MeshTopology(const ON_MeshTopology&) = delete;
     ON_MeshTopology& operator=(const ON_MeshTopology&) = delete;
 
@@ -73,7 +72,9 @@ public:
     bool GetTopFaceVertices(int topf_index, int topvi[4]) const;
 
 private:
+    // Only a mesh makes one, for itself (ON_Mesh::Topology).
     friend class ON_Mesh;
+    ON_MeshTopology() = default;
 
     // Rebuilds everything from m_mesh; false (and left empty) when the mesh has no vertices.
     bool Create();
@@ -84,7 +85,7 @@ private:
 
     bool m_created = false;
     // Storage behind the m_vi, m_topei and m_topfi pointers.
-    std::vector<int> m_vi_block;
-    std::vector<int> m_topei_block;
-    std::vector<int> m_topfi_block;
+    std::unique_ptr<int[]> m_vi_block;
+    std::unique_ptr<int[]> m_topei_block;
+    std::unique_ptr<int[]> m_topfi_block;
 };

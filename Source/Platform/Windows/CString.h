@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <iosfwd>
 #include <string>
+#include <type_traits>
 
 // The MFC string of the Unicode build: wide characters, a value type. Positions and lengths are
 // ints counted in characters. Narrow text given to it is read as UTF-8.
@@ -66,12 +67,34 @@ public:
 
     // printf formatting with MFC's rules for a wide format: %s, %ls and %c take wide arguments,
     // %S, %hs, %C and %hc narrow ones; %ld is 32 bits; %I64d and %lld 64 bits; %Id the pointer
-    // width. The result is never truncated. A null format throws std::invalid_argument.
-    void Format(LPCWSTR format, ...);
+    // width; %Lf a double, as on Windows. A CString argument passes as its text. The result is
+    // never truncated. A null format throws std::invalid_argument.
+    template <typename... Arguments> void Format(LPCWSTR format, const Arguments&... arguments)
+    {
+        FormatArguments(format, Passed(arguments)...);
+    }
+    template <typename... Arguments>
+    void AppendFormat(LPCWSTR format, const Arguments&... arguments)
+    {
+        AppendFormatArguments(format, Passed(arguments)...);
+    }
     void FormatV(LPCWSTR format, va_list arguments);
-    void AppendFormat(LPCWSTR format, ...);
 
 private:
+    void FormatArguments(LPCWSTR format, ...);
+    void AppendFormatArguments(LPCWSTR format, ...);
+
+    // What goes through the variable arguments: values as they are, a CString as its pointer.
+    template <typename Argument> static const Argument& Passed(const Argument& argument)
+    {
+        static_assert(std::is_trivially_copyable_v<Argument>,
+                      "only numbers, pointers and CStrings can be formatted");
+        return argument;
+    }
+    static LPCTSTR Passed(const CString& text) { return text.GetString(); }
+    // On Windows a long double is a double, and %Lf reads one.
+    static double Passed(long double value) { return double(value); }
+
     std::wstring m_text;
 };
 

@@ -24,7 +24,7 @@ enum class ArgumentSize
     LongLong,  // ll, I64
     Pointer,   // I, z, t
     IntMax,    // j
-    LongDouble // L
+    LongDouble // L: a double all the same, as on Windows
 };
 
 struct Conversion
@@ -262,14 +262,7 @@ bool AppendConversion(std::wstring& out, const Conversion& conversion, va_list* 
     case L'G':
     case L'a':
     case L'A':
-        if (conversion.size == ArgumentSize::LongDouble)
-        {
-            AppendNumber(out, conversion, "L", type, va_arg(*arguments, long double));
-        }
-        else
-        {
-            AppendNumber(out, conversion, "", type, va_arg(*arguments, double));
-        }
+        AppendNumber(out, conversion, "", type, va_arg(*arguments, double));
         return true;
     case L'p':
     {
@@ -376,7 +369,7 @@ void AppendFormatted(std::wstring& out, LPCWSTR format, va_list* arguments)
 }
 } // namespace
 
-void CString::Format(LPCWSTR format, ...)
+void CString::FormatArguments(LPCWSTR format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
@@ -410,7 +403,7 @@ void CString::FormatV(LPCWSTR format, va_list arguments)
     m_text.swap(formatted);
 }
 
-void CString::AppendFormat(LPCWSTR format, ...)
+void CString::AppendFormatArguments(LPCWSTR format, ...)
 {
     CString appended;
     va_list arguments;

@@ -14,7 +14,9 @@ foreach(line IN LISTS lines)
     continue()
   endif()
   math(EXPR count "${count} + 1")
-  if(NOT symbol MATCHES "^(vtable for |typeinfo for |typeinfo name for )?Lmr[A-Za-z0-9]*(::|$)")
+  # AddressSanitizer adds an indicator beside each exported global, named after it.
+  if(NOT symbol MATCHES "^(vtable for |typeinfo for |typeinfo name for )?Lmr[A-Za-z0-9]*(::|$)"
+     AND NOT symbol MATCHES "^__odr_asan\\._ZN[0-9]+Lmr")
     message(SEND_ERROR "exported but not a member of an Lmr class: ${symbol}")
   endif()
 endforeach()

@@ -104,6 +104,13 @@ TEST(CStringFormat, LongResultsAreNeverTruncated)
     EXPECT_EQ(text.GetLength(), 301 + 7);
 }
 
+TEST(CStringFormat, LongDoubleIsADoubleAsOnWindows)
+{
+    CString text;
+    text.Format(L"%Lf %Lf %f", 1.5, 2.5L, 3.5L);
+    EXPECT_EQ(text, L"1.500000 2.500000 3.500000");
+}
+
 TEST(CStringFormat, FormatReplacesAndAppendFormatAppends)
 {
     CString text = L"old";
@@ -113,10 +120,20 @@ TEST(CStringFormat, FormatReplacesAndAppendFormatAppends)
     EXPECT_EQ(text, L"1 and two");
 }
 
+TEST(CStringFormat, CStringArgumentsPassAsTheirText)
+{
+    const CString name = L"name";
+    CString text;
+    text.Format(L"%s %s version %d.%d", L"Add-in for", name, 1, 0);
+    EXPECT_EQ(text, L"Add-in for name version 1.0");
+    text.AppendFormat(L" (%s)", CString(L"more"));
+    EXPECT_EQ(text, L"Add-in for name version 1.0 (more)");
+}
+
 TEST(CStringFormat, ArgumentMayBeTheTargetItself)
 {
     CString text = L"abc";
-    text.Format(L"%s%s", text.GetString(), text.GetString());
+    text.Format(L"%s%s", text, text.GetString());
     EXPECT_EQ(text, L"abcabc");
 }
 

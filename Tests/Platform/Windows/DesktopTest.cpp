@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <pty.h>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -112,6 +115,47 @@ TEST(TerminalDesktop, KeepsMessagesApartFromTheBar)
     desktop.EndProgress(window);
     const std::string text = output.Text();
     EXPECT_NE(text.find("\r\x1b[K[Note] text\n\rBar ["), std::string::npos) << text;
+}
+
+// Runs a progress window on a terminal desktop built with its defaults while standard error is
+// the given descriptor; returns what reached the other end.
+std::string ProgressOnStandardError(int descriptor, int otherEnd)
+{
+    std::fflush(stderr);
+    const int savedError = dup(2);
+    dup2(descriptor, 2);
+    {
+        TerminalDesktop desktop;
+        desktop.EndProgress(desktop.StartProgress(L"Bar", L"", 0.0, 1.0));
+    }
+    std::fflush(stderr);
+    dup2(savedError, 2);
+    close(savedError);
+    close(descriptor);
+    std::string text;
+    char buffer[256];
+    fcntl(otherEnd, F_SETFL, O_NONBLOCK);
+    for (ssize_t count; (count = read(otherEnd, buffer, sizeof buffer)) > 0;)
+    {
+        text.append(buffer, std::size_t(count));
+    }
+    close(otherEnd);
+    return text;
+}
+
+TEST(TerminalDesktop, DrawsProgressOnlyWhenStandardErrorIsATerminal)
+{
+    int master = -1;
+    int slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+    {
+        GTEST_SKIP() << "no pseudo-terminal to draw on";
+    }
+    EXPECT_NE(ProgressOnStandardError(slave, master).find("Bar ["), std::string::npos);
+
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    EXPECT_EQ(ProgressOnStandardError(pipeEnds[1], pipeEnds[0]), "");
 }
 
 TEST(RecordingDesktop, RecordsEveryCallInOrder)

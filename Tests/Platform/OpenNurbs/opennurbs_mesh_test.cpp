@@ -1,4 +1,4 @@
-#include "MeshFixtures.h"
+#include "opennurbs_mesh_fixtures.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -238,6 +238,20 @@ TEST(Mesh, DestroyEmptiesEverything)
     EXPECT_EQ(mesh.FaceCount(), 0);
     EXPECT_EQ(mesh.m_FN.Count(), 0);
     EXPECT_EQ(mesh.Topology().TopVertexCount(), 0);
+}
+
+TEST(Mesh, DestroyRuntimeCacheDropsTopologyPartitionAndBox)
+{
+    ON_Mesh mesh = OneTriangle();
+    ASSERT_EQ(mesh.Topology().m_topv_map[0], 0);
+    ASSERT_NE(mesh.CreatePartition(10, 10), nullptr);
+    ASSERT_TRUE(mesh.BoundingBox().IsValid());
+    mesh.m_V[0] = ON_3fPoint(2, 0, 0);
+    mesh.DestroyRuntimeCache(true);
+    EXPECT_EQ(mesh.Partition(), nullptr);
+    EXPECT_EQ(mesh.BoundingBox().m_max, ON_3dPoint(2, 1, 0));
+    EXPECT_EQ(mesh.Topology().m_topv_map[0], 2); // now the last position
+    EXPECT_TRUE(mesh.Topology().IsValid());
 }
 
 TEST(Mesh, CastsThroughTheObjectHierarchy)

@@ -1,4 +1,4 @@
-#include "MeshFixtures.h"
+#include "opennurbs_mesh_fixtures.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

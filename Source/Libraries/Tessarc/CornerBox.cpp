@@ -94,8 +94,7 @@ double CornerBox::DistanceTo(const ON_3dPoint& point) const
     double squared = 0.0;
     for (int k = 0; k < 3; ++k)
     {
-        const double outside =
-            std::max({m_min[k] - point[k], point[k] - m_max[k], 0.0});
+        const double outside = std::max({m_min[k] - point[k], point[k] - m_max[k], 0.0});
         squared += outside * outside;
     }
     return std::sqrt(squared);

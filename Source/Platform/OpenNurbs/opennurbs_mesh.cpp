@@ -42,11 +42,6 @@ bool FaceNormal(const ON_Mesh& mesh, const ON_MeshFace& f, ON_3dVector& normal)
     normal = ON_CrossProduct(a, b);
     return normal.Unitize();
 }
-
-template <class T> void ShrinkToFit(ON_SimpleArray<T>& array)
-{
-    array.SetCapacity(array.Count());
-}
 } // namespace
 
 // ON_MeshFace
@@ -173,11 +168,6 @@ void ON_Mesh::Destroy()
     m_FN.Destroy();
     ON_MeshDetail::ForEachVertexArray(*this, [](auto& array) { array.Destroy(); });
     DestroyRuntimeCache(true);
-}
-
-void ON_Mesh::MemoryRelocate()
-{
-    m_top.m_mesh = this;
 }
 
 // Validity and box
@@ -534,16 +524,12 @@ void ON_Mesh::Append(const ON_Mesh& mesh)
         m_FN.Destroy();
 
     m_V.Append(vertex_count1, mesh.m_V.Array());
-    m_F.Reserve(face_count0 + face_count1);
-    m_F.SetCount(face_count0 + face_count1);
+    m_F.Append(face_count1, mesh.m_F.Array());
+    // Indices are offset with wrap-around, so that even out-of-range ones cannot overflow.
     const unsigned int offset = static_cast<unsigned int>(vertex_count0);
-    for (int fi = 0; fi < face_count1; ++fi)
-    {
-        ON_MeshFace f = mesh.m_F[fi];
-        for (int k = 0; k < 4; ++k)
-            f.vi[k] = static_cast<int>(static_cast<unsigned int>(f.vi[k]) + offset);
-        m_F[face_count0 + fi] = f;
-    }
+    for (int fi = face_count0; fi < face_count0 + face_count1; ++fi)
+        for (int& vi : m_F[fi].vi)
+            vi = static_cast<int>(static_cast<unsigned int>(vi) + offset);
     InvalidateBoundingBoxes();
     DestroyPartition();
 }
@@ -595,7 +581,6 @@ ON_BOOL32 ON_Mesh::Transform(const ON_Xform& xform)
 
 const ON_MeshTopology& ON_Mesh::Topology() const
 {
-    m_top.m_mesh = this;
     if (!m_top.IsCreated())
         m_top.Create();
     return m_top;

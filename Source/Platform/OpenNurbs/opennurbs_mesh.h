@@ -61,18 +61,18 @@ public:
 
     // Empties every array and drops every cache.
     void Destroy();
-    // Re-points the topology at this mesh after the object was moved in memory.
-    void MemoryRelocate();
 
-    // Faces and vertices present, optional arrays of the right count, index-valid faces, unit
-    // vertex normals (squared length in [0.985, 1.015]) and finite vertex coordinates.
+    // At least one face and three vertices, normals, texture coordinates and surface
+    // parameters absent or one per vertex, index-valid faces, unit vertex normals (squared
+    // length in [0.985, 1.015]) and finite vertex coordinates. Corner positions are not checked.
     ON_BOOL32 IsValid(ON_TextLog* text_log = nullptr) const override;
     int Dimension() const override;
     // Box of all vertices (used or not), cached on first request; false for fewer than one face
     // or three vertices, or for a non-finite vertex.
     ON_BOOL32 GetBBox(double* boxmin, double* boxmax, ON_BOOL32 bGrowBox = false) const override;
-    // Vertices in double precision; normals by the inverse transpose, unitised. The topology
-    // survives unless the transform is singular.
+    // Vertices in double precision; vertex normals by the inverse transpose, unitised (from the
+    // faces when the transform is singular); face normals recomputed. The topology survives
+    // unless the transform is singular, the partition always.
     ON_BOOL32 Transform(const ON_Xform& xform) override;
 
     int VertexCount() const { return m_V.Count(); }

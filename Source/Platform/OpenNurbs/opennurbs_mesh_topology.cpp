@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <type_traits>
+#include <vector>
 
 namespace
 {
@@ -37,21 +40,29 @@ PositionKey MakeKey(const ON_3fPoint& p, int index)
     return {{OrderedBits(p.x), OrderedBits(p.y), OrderedBits(p.z)}, index};
 }
 
+// Below this many vertices a comparison sort beats the radix sort's fixed cost.
+constexpr std::size_t kRadixSortMinimum = 4096;
+
 bool SamePosition(const PositionKey& a, const PositionKey& b)
 {
     return a.k[0] == b.k[0] && a.k[1] == b.k[1] && a.k[2] == b.k[2] && a.k[0] != kNaNKey;
 }
 
-// Sorts by position, ties by vertex index: a stable LSD radix sort on 16-bit digits, skipping
-// digits that all keys share (z of a flat mesh, say).
-void SortByPosition(std::vector<PositionKey>& keys)
+// Storage for temporaries that are written in full: left uninitialised, since zero-filling
+// them first would double their memory traffic.
+template <class T> std::unique_ptr<T[]> Uninitialized(std::size_t count)
 {
-    const std::size_t n = keys.size();
-    if (n < 2)
-        return;
-    if (n < 1024)
+    static_assert(std::is_trivially_default_constructible<T>::value, "no initialisation needed");
+    return std::unique_ptr<T[]>(new T[count]);
+}
+
+// Sorts by position, ties by vertex index: a stable LSD radix sort on 16-bit digits, skipping
+// digits that all keys share (z of a flat mesh, say). Small inputs use a comparison sort.
+void SortByPosition(std::unique_ptr<PositionKey[]>& keys, std::size_t n)
+{
+    if (n < kRadixSortMinimum)
     {
-        std::sort(keys.begin(), keys.end(),
+        std::sort(keys.get(), keys.get() + n,
                   [](const PositionKey& a, const PositionKey& b)
                   {
                       if (a.k[0] != b.k[0])
@@ -70,10 +81,10 @@ void SortByPosition(std::vector<PositionKey>& keys)
     auto digit = [](const PositionKey& key, int d)
     { return static_cast<std::size_t>((key.k[2 - d / 2] >> (16 * (d % 2))) & 0xFFFFu); };
     std::vector<std::uint32_t> counts(kDigits * kBuckets, 0);
-    for (const PositionKey& key : keys)
+    for (std::size_t i = 0; i < n; ++i)
         for (int d = 0; d < kDigits; ++d)
-            ++counts[d * kBuckets + digit(key, d)];
-    std::vector<PositionKey> scratch(n);
+            ++counts[d * kBuckets + digit(keys[i], d)];
+    std::unique_ptr<PositionKey[]> scratch = Uninitialized<PositionKey>(n);
     for (int d = 0; d < kDigits; ++d)
     {
         std::uint32_t* count = &counts[d * kBuckets];
@@ -86,47 +97,59 @@ void SortByPosition(std::vector<PositionKey>& keys)
             count[b] = offset;
             offset += c;
         }
-        for (const PositionKey& key : keys)
-            scratch[count[digit(key, d)]++] = key;
+        for (std::size_t i = 0; i < n; ++i)
+            scratch[count[digit(keys[i], d)]++] = keys[i];
         keys.swap(scratch);
     }
 }
 
-// One face side on the edge (lo, hi), lo being implied by the bucket that holds it.
-struct Side
-{
-    int hi;
-    int face;
-    int slot; // side index j, plus 4 when the side runs from hi to lo
-};
+// A face side on the edge (lo, hi), kept in the bucket of lo as one integer that sorts by
+// (hi, face, side): hi in the upper 32 bits, then face * 8 + reversed * 4 + side index j, where
+// reversed means the side runs from hi to lo. Faces beyond kMaxFaceCount do not fit.
+using Side = std::uint64_t;
+constexpr int kMaxFaceCount = 1 << 29;
 
-bool SideBefore(const Side& a, const Side& b)
+Side MakeSide(int hi, int face, int j, bool reversed)
 {
-    if (a.hi != b.hi)
-        return a.hi < b.hi;
-    if (a.face != b.face)
-        return a.face < b.face;
-    return a.slot < b.slot;
+    return (static_cast<Side>(hi) << 32) | (static_cast<std::uint32_t>(face) << 3 |
+                                            (reversed ? 4u : 0u) | static_cast<std::uint32_t>(j));
+}
+int SideHi(Side s)
+{
+    return static_cast<int>(s >> 32);
+}
+int SideFace(Side s)
+{
+    return static_cast<int>((s & 0xFFFFFFFFu) >> 3);
+}
+int SideIndex(Side s)
+{
+    return static_cast<int>(s & 3u);
+}
+char SideReversed(Side s)
+{
+    return static_cast<char>((s >> 2) & 1u);
 }
 
+// Sorts the sides of one bucket; buckets are small except around vertices of high degree.
 void SortBucket(Side* first, Side* last)
 {
     if (last - first > 32)
     {
-        std::sort(first, last, SideBefore);
+        std::sort(first, last);
         return;
     }
     for (Side* i = first + 1; i < last; ++i)
     {
         const Side side = *i;
         Side* j = i;
-        for (; j > first && SideBefore(side, j[-1]); --j)
+        for (; j > first && side < j[-1]; --j)
             *j = j[-1];
         *j = side;
     }
 }
 
-// Calls visit(j, a, b) for every side j of a face with corner classes t whose ends differ.
+// Calls visit(j, a, b) for every side j of a face with corner groups t whose ends differ.
 template <class Visit> void ForEachSide(const int t[4], Visit&& visit)
 {
     for (int j = 0; j < 4; ++j)
@@ -151,9 +174,9 @@ void ON_MeshTopology::Destroy()
     m_topv.Destroy();
     m_tope.Destroy();
     m_topf.Destroy();
-    std::vector<int>().swap(m_vi_block);
-    std::vector<int>().swap(m_topei_block);
-    std::vector<int>().swap(m_topfi_block);
+    m_vi_block.reset();
+    m_topei_block.reset();
+    m_topfi_block.reset();
     m_created = false;
 }
 
@@ -178,20 +201,20 @@ bool ON_MeshTopology::Create()
     const ON_Mesh& mesh = *m_mesh;
     const int vertex_count = mesh.m_V.Count();
     const int face_count = mesh.m_F.Count();
-    if (vertex_count <= 0)
+    if (vertex_count <= 0 || face_count > kMaxFaceCount)
         return false;
 
-    // 1. Vertex groups in dictionary order of position.
-    std::vector<PositionKey> keys(static_cast<std::size_t>(vertex_count));
+    // 1. Vertex groups in dictionary order of position; m_vi_block lists the vertices in that
+    // order, so each group's m_vi is a run of it.
+    std::unique_ptr<PositionKey[]> keys = Uninitialized<PositionKey>(vertex_count);
     for (int v = 0; v < vertex_count; ++v)
         keys[v] = MakeKey(mesh.m_V[v], v);
-    SortByPosition(keys);
-
+    SortByPosition(keys, static_cast<std::size_t>(vertex_count));
     int group_count = 1;
     for (int i = 1; i < vertex_count; ++i)
         if (!SamePosition(keys[i], keys[i - 1]))
             ++group_count;
-    m_vi_block.resize(static_cast<std::size_t>(vertex_count));
+    m_vi_block = Uninitialized<int>(vertex_count);
     Resize(m_topv_map, vertex_count);
     Resize(m_topv, group_count);
     for (int i = 0, group = -1; i < vertex_count; ++i)
@@ -202,13 +225,12 @@ bool ON_MeshTopology::Create()
         m_vi_block[i] = keys[i].index;
         m_topv_map[keys[i].index] = group;
     }
-    std::vector<PositionKey>().swap(keys);
+    keys.reset();
     m_created = true;
 
-    // 2. Face sides, bucketed by their lower vertex and sorted by (upper vertex, face).
+    // 2. Face sides, bucketed by their lower end (a counting sort) and then sorted within each
+    // bucket, which orders them by (lower end, upper end, face).
     Resize(m_topf, face_count);
-    for (int fi = 0; fi < face_count; ++fi)
-        m_topf[fi] = {{-1, -1, -1, -1}, {0, 0, 0, 0}};
     const int* map = m_topv_map.Array();
     auto corner_groups = [&](int fi, int t[4])
     {
@@ -220,61 +242,60 @@ bool ON_MeshTopology::Create()
         return true;
     };
     std::vector<int> bucket(static_cast<std::size_t>(group_count) + 1, 0);
-    std::vector<Side> sides;
     if (group_count >= 2)
-    {
         for (int fi = 0; fi < face_count; ++fi)
         {
             int t[4];
             if (corner_groups(fi, t))
                 ForEachSide(t, [&](int, int a, int b) { ++bucket[std::min(a, b) + 1]; });
         }
-        for (int g = 0; g < group_count; ++g)
-            bucket[g + 1] += bucket[g];
-        sides.resize(static_cast<std::size_t>(bucket[group_count]));
+    for (int g = 0; g < group_count; ++g)
+        bucket[g + 1] += bucket[g];
+    const int side_count = bucket[group_count];
+    std::unique_ptr<Side[]> sides = Uninitialized<Side>(side_count);
+    if (side_count > 0)
+    {
         std::vector<int> fill(bucket.begin(), bucket.end() - 1);
         for (int fi = 0; fi < face_count; ++fi)
         {
             int t[4];
             if (corner_groups(fi, t))
                 ForEachSide(
-                    t,
-                    [&](int j, int a, int b) {
-                        sides[fill[std::min(a, b)]++] = {std::max(a, b), fi, a < b ? j : j + 4};
-                    });
+                    t, [&](int j, int a, int b)
+                    { sides[fill[std::min(a, b)]++] = MakeSide(std::max(a, b), fi, j, a > b); });
         }
     }
-
-    // 3. Edges: one per run of sides with equal ends. Their face lists are the sides' faces.
     int edge_count = 0;
-    for (int lo = 0; lo + 1 < static_cast<int>(bucket.size()); ++lo)
+    for (int lo = 0; lo < group_count; ++lo)
     {
-        Side* first = sides.data() + bucket[lo];
-        Side* last = sides.data() + bucket[lo + 1];
-        SortBucket(first, last);
-        for (Side* s = first; s < last; ++s)
-            if (s == first || s->hi != s[-1].hi)
+        SortBucket(&sides[bucket[lo]], &sides[bucket[lo + 1]]);
+        for (int i = bucket[lo]; i < bucket[lo + 1]; ++i)
+            if (i == bucket[lo] || SideHi(sides[i]) != SideHi(sides[i - 1]))
                 ++edge_count;
     }
+
+    // 3. Edges: one per run of sides with equal ends, whose faces become its m_topfi. Each side
+    // names its edge in its face.
     Resize(m_tope, edge_count);
-    m_topfi_block.resize(sides.size());
-    for (int lo = 0, e = -1; lo + 1 < static_cast<int>(bucket.size()); ++lo)
-    {
+    m_topfi_block = Uninitialized<int>(side_count);
+    for (int fi = 0; fi < face_count; ++fi)
+        m_topf[fi] = {{-1, -1, -1, -1}, {0, 0, 0, 0}};
+    for (int lo = 0, e = -1; lo < group_count; ++lo)
         for (int i = bucket[lo]; i < bucket[lo + 1]; ++i)
         {
-            const Side& s = sides[i];
-            if (i == bucket[lo] || s.hi != sides[i - 1].hi)
-                m_tope[++e] = {{lo, s.hi}, 0, &m_topfi_block[i]};
+            const Side s = sides[i];
+            if (i == bucket[lo] || SideHi(s) != SideHi(sides[i - 1]))
+                m_tope[++e] = {{lo, SideHi(s)}, 0, &m_topfi_block[i]};
             ++m_tope[e].m_topf_count;
-            m_topfi_block[i] = s.face;
-            ON_MeshTopologyFace& f = m_topf[s.face];
-            f.m_topei[s.slot & 3] = e;
-            f.m_reve[s.slot & 3] = static_cast<char>(s.slot >> 2);
+            m_topfi_block[i] = SideFace(s);
+            ON_MeshTopologyFace& f = m_topf[SideFace(s)];
+            f.m_topei[SideIndex(s)] = e;
+            f.m_reve[SideIndex(s)] = SideReversed(s);
         }
-    }
-    std::vector<Side>().swap(sides);
+    sides.reset();
 
-    // 4. Edges at each vertex, in edge order.
+    // 4. Edges at each vertex in edge order. Edges are sorted by their lower end, so a vertex
+    // lists first the edges it ends (scattered), then those it starts (one run).
     std::fill(bucket.begin(), bucket.end(), 0);
     for (int e = 0; e < edge_count; ++e)
     {
@@ -283,16 +304,15 @@ bool ON_MeshTopology::Create()
     }
     for (int g = 0; g < group_count; ++g)
         bucket[g + 1] += bucket[g];
-    m_topei_block.resize(static_cast<std::size_t>(bucket[group_count]));
-    for (int g = 0; g < group_count; ++g)
-        if (bucket[g + 1] > bucket[g])
-            m_topv[g].m_topei = &m_topei_block[bucket[g]];
+    m_topei_block = Uninitialized<int>(2 * static_cast<std::size_t>(edge_count));
     for (int e = 0; e < edge_count; ++e)
         for (int end = 0; end < 2; ++end)
-        {
-            ON_MeshTopologyVertex& v = m_topv[m_tope[e].m_topvi[end]];
-            m_topei_block[bucket[m_tope[e].m_topvi[end]] + v.m_tope_count++] = e;
-        }
+            m_topei_block[bucket[m_tope[e].m_topvi[end]]++] = e;
+    for (int g = 0, first = 0; g < group_count; first = bucket[g++])
+    {
+        m_topv[g].m_tope_count = bucket[g] - first;
+        m_topv[g].m_topei = m_topv[g].m_tope_count > 0 ? &m_topei_block[first] : nullptr;
+    }
 
     // 5. A face is good when its three or four sides lie on distinct edges.
     for (int fi = 0; fi < face_count; ++fi)
@@ -317,6 +337,17 @@ bool ON_MeshTopology::Create()
 ON_3fPoint ON_MeshTopology::TopVertexPoint(int topv_index) const
 {
     return m_mesh->m_V[m_topv[topv_index].m_vi[0]];
+}
+
+ON_Line ON_MeshTopology::TopEdgeLine(int tope_index) const
+{
+    if (m_mesh == nullptr || tope_index < 0 || tope_index >= m_tope.Count())
+        return ON_Line(ON_3dPoint::UnsetPoint, ON_3dPoint::UnsetPoint);
+    const int* topvi = m_tope[tope_index].m_topvi;
+    for (int end = 0; end < 2; ++end)
+        if (topvi[end] < 0 || topvi[end] >= m_topv.Count())
+            return ON_Line(ON_3dPoint::UnsetPoint, ON_3dPoint::UnsetPoint);
+    return ON_Line(TopVertexPoint(topvi[0]), TopVertexPoint(topvi[1]));
 }
 
 int ON_MeshTopology::TopEdge(int topv_index0, int topv_index1) const

@@ -4,9 +4,10 @@
 // face, the edges of its sides. Built by ON_Mesh::Topology() and owned by the mesh.
 
 #include "opennurbs_array.h"
+#include "opennurbs_line.h"
 #include "opennurbs_point.h"
 
-#include <vector>
+#include <memory>
 
 class ON_Mesh;
 
@@ -64,6 +65,8 @@ public:
 
     // Position of the group's first mesh vertex. No range check.
     ON_3fPoint TopVertexPoint(int topv_index) const;
+    // From the position of m_topvi[0] to that of m_topvi[1]; unset ends when out of range.
+    ON_Line TopEdgeLine(int tope_index) const;
     // Edge joining two topological vertices in either order, or -1 when none (or they are equal).
     int TopEdge(int topv_index0, int topv_index1) const;
     // topvi[k] = topological vertex of corner k; false (topvi untouched) for a bad face index.
@@ -81,7 +84,7 @@ private:
 
     bool m_created = false;
     // Storage behind the m_vi, m_topei and m_topfi pointers.
-    std::vector<int> m_vi_block;
-    std::vector<int> m_topei_block;
-    std::vector<int> m_topfi_block;
+    std::unique_ptr<int[]> m_vi_block;
+    std::unique_ptr<int[]> m_topei_block;
+    std::unique_ptr<int[]> m_topfi_block;
 };

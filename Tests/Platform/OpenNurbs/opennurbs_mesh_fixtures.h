@@ -2,7 +2,7 @@
 
 // Small meshes shared by the mesh tests.
 
-#include "opennurbs.h"
+#include "opennurbs_test_support.h"
 
 #include <array>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "MeshFixtures.h"
+#include "opennurbs_mesh_fixtures.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,30 +13,21 @@ namespace
 {
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-struct FaceCase
+TEST(MeshFace, IsValidComparesIndicesOnly)
 {
-    Face face;
-    bool valid;
-};
-
-class MeshFaceValidity : public ::testing::TestWithParam<FaceCase>
-{
-};
-
-TEST_P(MeshFaceValidity, ComparesIndicesOnly)
-{
-    const FaceCase& c = GetParam();
-    const ON_MeshFace f = {{c.face[0], c.face[1], c.face[2], c.face[3]}};
-    EXPECT_EQ(f.IsValid(4), c.valid);
+    const struct
+    {
+        Face face;
+        bool valid;
+    } cases[] = {{{0, 1, 2, 2}, true},   {{0, 1, 2, 3}, true},  {{0, 1, 1, 2}, false},
+                 {{0, 1, 2, 0}, false},  {{0, 1, 2, 1}, false}, {{0, 1, 2, 4}, false},
+                 {{-1, 1, 2, 2}, false}, {{0, 0, 1, 2}, false}, {{3, 1, 2, 3}, false}};
+    for (const auto& c : cases)
+    {
+        const ON_MeshFace f = {{c.face[0], c.face[1], c.face[2], c.face[3]}};
+        EXPECT_EQ(f.IsValid(4), c.valid) << ::testing::PrintToString(c.face);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Faces, MeshFaceValidity,
-    ::testing::Values(FaceCase{{0, 1, 2, 2}, true}, FaceCase{{0, 1, 2, 3}, true},
-                      FaceCase{{0, 1, 1, 2}, false}, FaceCase{{0, 1, 2, 0}, false},
-                      FaceCase{{0, 1, 2, 1}, false}, FaceCase{{0, 1, 2, 4}, false},
-                      FaceCase{{-1, 1, 2, 2}, false}, FaceCase{{0, 0, 1, 2}, false},
-                      FaceCase{{3, 1, 2, 3}, false}));
 
 TEST(MeshFace, KindIsDecidedByTheLastTwoIndices)
 {
@@ -249,6 +240,20 @@ TEST(Mesh, DestroyEmptiesEverything)
     EXPECT_EQ(mesh.Topology().TopVertexCount(), 0);
 }
 
+TEST(Mesh, DestroyRuntimeCacheDropsTopologyPartitionAndBox)
+{
+    ON_Mesh mesh = OneTriangle();
+    ASSERT_EQ(mesh.Topology().m_topv_map[0], 0);
+    ASSERT_NE(mesh.CreatePartition(10, 10), nullptr);
+    ASSERT_TRUE(mesh.BoundingBox().IsValid());
+    mesh.m_V[0] = ON_3fPoint(2, 0, 0);
+    mesh.DestroyRuntimeCache(true);
+    EXPECT_EQ(mesh.Partition(), nullptr);
+    EXPECT_EQ(mesh.BoundingBox().m_max, ON_3dPoint(2, 1, 0));
+    EXPECT_EQ(mesh.Topology().m_topv_map[0], 2); // now the last position
+    EXPECT_TRUE(mesh.Topology().IsValid());
+}
+
 TEST(Mesh, CastsThroughTheObjectHierarchy)
 {
     ON_Mesh mesh;
@@ -381,5 +386,187 @@ TEST(MeshBoundingBox, GrowsAGivenBox)
     EXPECT_TRUE(mesh.GetBoundingBox(box, true));
     EXPECT_EQ(box.m_min, ON_3dPoint(-1, -1, -1));
     EXPECT_EQ(box.m_max, ON_3dPoint(1, 1, 0.5));
+}
+// Orientation, joining and transforms
+
+void SetUnitNormals(ON_Mesh& mesh, const ON_3dVector& normal)
+{
+    for (int vi = 0; vi < mesh.VertexCount(); ++vi)
+        mesh.SetVertexNormal(vi, normal);
+}
+
+TEST(MeshFlip, ReversesFacesAndNegatesNormals)
+{
+    ON_Mesh mesh =
+        MakeMesh({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {Tri(0, 1, 2), {0, 1, 2, 3}});
+    SetUnitNormals(mesh, ON_3dVector(0, 0, 1));
+    mesh.SetTextureCoord(0, 0.5, 0.5);
+    mesh.ComputeFaceNormals();
+    mesh.Topology();
+    mesh.Flip();
+    EXPECT_THAT(Faces(mesh), ElementsAre(Tri(0, 2, 1), Face{0, 3, 2, 1}));
+    EXPECT_EQ(mesh.m_N[2], ON_3fVector(0, 0, -1));
+    EXPECT_EQ(mesh.m_FN[1], ON_3fVector(0, 0, -1));
+    EXPECT_EQ(mesh.m_T[0], ON_2fPoint(0.5f, 0.5f));
+    EXPECT_THAT(FaceOf(mesh, 0), ElementsAre(0, 2, 1, 1));
+    // The topology was destroyed: a fresh one matches the flipped faces.
+    EXPECT_TRUE(mesh.Topology().IsValid());
+    EXPECT_EQ(mesh.Topology().m_topf[0].m_reve[2], 1); // side 2 now runs from (1,1) to (1,0)
+}
+
+TEST(MeshAppend, OffsetsTheAppendedIndices)
+{
+    ON_Mesh combined;
+    combined.Append(OneTriangle());
+    combined.Append(MakeMesh({{5, 0, 0}, {6, 0, 0}, {5, 1, 0}}, {Tri(0, 1, 2)}));
+    EXPECT_EQ(combined.VertexCount(), 6);
+    EXPECT_THAT(Faces(combined), ElementsAre(Tri(0, 1, 2), Tri(3, 4, 5)));
+    EXPECT_EQ(combined.BoundingBox().m_max, ON_3dPoint(6, 1, 0));
+}
+
+TEST(MeshAppend, KeepsOptionalArraysOnlyWhenBothHaveThem)
+{
+    ON_Mesh with_normals = OneTriangle();
+    SetUnitNormals(with_normals, ON_3dVector(0, 0, 1));
+    with_normals.ComputeFaceNormals();
+    ON_Mesh other_normals = OneTriangle();
+    SetUnitNormals(other_normals, ON_3dVector(1, 0, 0));
+    other_normals.ComputeFaceNormals();
+
+    ON_Mesh both = with_normals;
+    both.Append(other_normals);
+    ASSERT_EQ(both.m_N.Count(), 6);
+    EXPECT_EQ(both.m_N[0], ON_3fVector(0, 0, 1));
+    EXPECT_EQ(both.m_N[3], ON_3fVector(1, 0, 0));
+    EXPECT_EQ(both.m_FN.Count(), 2);
+
+    ON_Mesh into_plain = OneTriangle();
+    into_plain.Append(with_normals);
+    EXPECT_EQ(into_plain.m_N.Count(), 0);
+    EXPECT_EQ(into_plain.m_FN.Count(), 0);
+
+    ON_Mesh plain_into = with_normals;
+    plain_into.Append(OneTriangle());
+    EXPECT_EQ(plain_into.m_N.Count(), 0);
+    EXPECT_EQ(plain_into.m_FN.Count(), 0);
+
+    ON_Mesh into_empty;
+    into_empty.Append(with_normals);
+    EXPECT_EQ(into_empty.m_N.Count(), 3);
+    EXPECT_TRUE(into_empty.IsValid());
+}
+
+TEST(MeshAppend, AppendsAMeshToItself)
+{
+    ON_Mesh mesh = SquareOfTwoTriangles();
+    SetUnitNormals(mesh, ON_3dVector(0, 0, 1));
+    mesh.Append(mesh);
+    EXPECT_EQ(mesh.VertexCount(), 8);
+    EXPECT_EQ(mesh.m_N.Count(), 8);
+    EXPECT_THAT(Faces(mesh), ElementsAre(Tri(0, 1, 2), Tri(0, 2, 3), Tri(4, 5, 6), Tri(4, 6, 7)));
+}
+
+TEST(MeshAppend, DropsTopologyAndPartition)
+{
+    ON_Mesh mesh = OneTriangle();
+    mesh.Topology();
+    mesh.CreatePartition(100, 100);
+    mesh.Append(OneTriangle());
+    EXPECT_EQ(mesh.Partition(), nullptr);
+    EXPECT_TRUE(mesh.Topology().IsValid());
+    EXPECT_EQ(mesh.Topology().TopFaceCount(), 2);
+    EXPECT_EQ(mesh.Topology().TopVertexCount(), 3); // the copies share positions
+}
+
+TEST(MeshTransform, MovesVerticesAndKeepsTheTopology)
+{
+    ON_Mesh mesh = SquareOfTwoTriangles();
+    const int* map = mesh.Topology().m_topv_map.Array();
+    ASSERT_EQ(mesh.BoundingBox().m_max, ON_3dPoint(1, 1, 0));
+    ON_Xform translation;
+    translation.Translation(1, 2, 3);
+    EXPECT_TRUE(mesh.Transform(translation));
+    EXPECT_EQ(ON_3dPoint(mesh.m_V[2]), ON_3dPoint(2, 3, 3));
+    EXPECT_EQ(mesh.BoundingBox().m_max, ON_3dPoint(2, 3, 3));
+    EXPECT_EQ(mesh.Topology().m_topv_map.Array(), map);
+    EXPECT_TRUE(mesh.Translate(ON_3dVector(-1, -2, -3)));
+    EXPECT_EQ(ON_3dPoint(mesh.m_V[2]), ON_3dPoint(1, 1, 0));
+}
+
+TEST(MeshTransform, NormalsFollowTheFaces)
+{
+    ON_Mesh mesh = OneTriangle();
+    SetUnitNormals(mesh, ON_3dVector(0, 0, 1));
+    mesh.ComputeFaceNormals();
+
+    ON_Xform shear(1.0); // x += z: the plane z = 0 stays, its normal too
+    shear.m_xform[0][2] = 1.0;
+    ON_Mesh sheared = mesh;
+    sheared.Transform(shear);
+    EXPECT_EQ(sheared.m_N[0], ON_3fVector(0, 0, 1));
+
+    ON_Xform mirror;
+    mirror.Scale(-1, 1, 1); // reverses the winding, so the normal turns with it
+    ON_Mesh mirrored = mesh;
+    mirrored.Transform(mirror);
+    EXPECT_EQ(mirrored.m_N[1], ON_3fVector(0, 0, -1));
+    EXPECT_EQ(mirrored.m_FN[0], ON_3fVector(0, 0, -1));
+
+    ON_Xform rotation;
+    rotation.Rotation(ON_HALFPI, ON_3dVector::XAxis, ON_3dPoint::Origin);
+    ON_Mesh rotated = mesh;
+    rotated.Transform(rotation);
+    EXPECT_NEAR(rotated.m_N[0].y, -1.0f, 1e-7f);
+    EXPECT_NEAR(rotated.m_FN[0].y, -1.0f, 1e-7f);
+    EXPECT_TRUE(rotated.IsValid());
+}
+
+TEST(MeshTransform, ASingularTransformDropsTheTopologyAndRecomputesNormals)
+{
+    ON_Mesh mesh =
+        MakeMesh({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {Tri(0, 1, 2), Tri(0, 1, 3)});
+    SetUnitNormals(mesh, ON_3dVector(1, 0, 0));
+    ASSERT_TRUE(mesh.Topology().IsValid());
+    ON_Xform flatten;
+    flatten.Scale(1, 1, 0); // vertices 0 and 2 now coincide
+    mesh.Transform(flatten);
+    EXPECT_EQ(mesh.Topology().TopVertexCount(), 3);
+    EXPECT_EQ(mesh.m_N[3], ON_3fVector(0, 0, 1)); // from face 1, now in the plane z = 0
+}
+
+TEST(MeshNormals, ComputedFromTheFaces)
+{
+    ON_Mesh mesh = MakeMesh({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}},
+                            {{0, 1, 2, 3}, Tri(1, 0, 4)});
+    EXPECT_TRUE(mesh.ComputeFaceNormals());
+    EXPECT_EQ(mesh.m_FN[0], ON_3fVector(0, 0, 1));
+    EXPECT_EQ(mesh.m_FN[1], ON_3fVector(0, 1, 0));
+    EXPECT_TRUE(mesh.ComputeVertexNormals());
+    const float diagonal = static_cast<float>(1.0 / std::sqrt(2.0));
+    EXPECT_EQ(mesh.m_N[0], ON_3fVector(0, diagonal, diagonal));
+    EXPECT_EQ(mesh.m_N[2], ON_3fVector(0, 0, 1));
+    EXPECT_EQ(mesh.m_N[4], ON_3fVector(0, 1, 0));
+    EXPECT_TRUE(mesh.IsValid());
+
+    mesh.SetVertex(5, ON_3dPoint(7, 7, 7)); // on no face: no direction
+    EXPECT_FALSE(mesh.ComputeVertexNormals());
+    EXPECT_EQ(mesh.m_N[5], ON_3fVector(0, 0, 0));
+
+    ON_Mesh flat = MakeMesh({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {Tri(0, 1, 2)});
+    EXPECT_FALSE(flat.ComputeFaceNormals());
+    EXPECT_EQ(flat.m_FN[0], ON_3fVector(0, 0, 0));
+}
+
+TEST(MeshNormals, UnitizeScalesStoredNormals)
+{
+    ON_Mesh mesh = OneTriangle();
+    for (int vi = 0; vi < 3; ++vi)
+        mesh.m_N.Append(ON_3fVector(0, 0, 2));
+    EXPECT_FALSE(mesh.IsValid());
+    EXPECT_TRUE(mesh.UnitizeVertexNormals());
+    EXPECT_TRUE(mesh.IsValid());
+    mesh.m_FN.Append(ON_3fVector(0, 3, 4));
+    EXPECT_TRUE(mesh.UnitizeFaceNormals());
+    EXPECT_EQ(mesh.m_FN[0], ON_3fVector(0, 0.6f, 0.8f));
 }
 } // namespace

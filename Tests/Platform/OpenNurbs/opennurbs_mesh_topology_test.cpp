@@ -1,0 +1,398 @@
+#include "opennurbs_mesh_fixtures.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <random>
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+using namespace MeshFixtures;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+namespace
+{
+std::vector<int> List(const int* values, int count)
+{
+    return values == nullptr ? std::vector<int>() : std::vector<int>(values, values + count);
+}
+
+std::vector<int> Map(const ON_MeshTopology& top)
+{
+    return List(top.m_topv_map.Array(), top.m_topv_map.Count());
+}
+
+std::vector<int> VertexEdges(const ON_MeshTopology& top, int tv)
+{
+    return List(top.m_topv[tv].m_topei, top.m_topv[tv].m_tope_count);
+}
+
+std::vector<int> MeshVertices(const ON_MeshTopology& top, int tv)
+{
+    return List(top.m_topv[tv].m_vi, top.m_topv[tv].m_v_count);
+}
+
+std::vector<std::pair<int, int>> EdgeEnds(const ON_MeshTopology& top)
+{
+    std::vector<std::pair<int, int>> ends;
+    for (int e = 0; e < top.TopEdgeCount(); ++e)
+        ends.emplace_back(top.m_tope[e].m_topvi[0], top.m_tope[e].m_topvi[1]);
+    return ends;
+}
+
+std::vector<int> EdgeFaces(const ON_MeshTopology& top, int e)
+{
+    return List(top.m_tope[e].m_topfi, top.m_tope[e].m_topf_count);
+}
+
+std::vector<int> FaceEdges(const ON_MeshTopology& top, int fi)
+{
+    return List(top.m_topf[fi].m_topei, 4);
+}
+
+std::vector<int> FaceReversals(const ON_MeshTopology& top, int fi)
+{
+    const char* reve = top.m_topf[fi].m_reve;
+    return {reve[0], reve[1], reve[2], reve[3]};
+}
+
+using Ends = std::vector<std::pair<int, int>>;
+
+TEST(MeshTopology, OneTriangleIsNumberedByPosition)
+{
+    const ON_Mesh mesh = OneTriangle();
+    const ON_MeshTopology& top = mesh.Topology();
+    ASSERT_TRUE(top.IsValid());
+    EXPECT_EQ(top.m_mesh, &mesh);
+    EXPECT_THAT(Map(top), ElementsAre(0, 2, 1)); // A, C, B
+    EXPECT_EQ(EdgeEnds(top), (Ends{{0, 1}, {0, 2}, {1, 2}}));
+    for (int e = 0; e < 3; ++e)
+        EXPECT_THAT(EdgeFaces(top, e), ElementsAre(0));
+    EXPECT_THAT(VertexEdges(top, 0), ElementsAre(0, 1));
+    EXPECT_THAT(VertexEdges(top, 1), ElementsAre(0, 2));
+    EXPECT_THAT(VertexEdges(top, 2), ElementsAre(1, 2));
+    EXPECT_THAT(FaceEdges(top, 0), ElementsAre(0, 1, 2, 2));
+    EXPECT_THAT(FaceReversals(top, 0), ElementsAre(1, 0, 1, 0));
+    EXPECT_TRUE(top.m_topf[0].IsTriangle());
+    EXPECT_EQ(top.TopVertexPoint(1), ON_3fPoint(0, 1, 0));
+}
+
+TEST(MeshTopology, SquareOfTwoTriangles)
+{
+    const ON_Mesh mesh = SquareOfTwoTriangles();
+    const ON_MeshTopology& top = mesh.Topology();
+    ASSERT_TRUE(top.IsValid());
+    EXPECT_THAT(Map(top), ElementsAre(0, 2, 3, 1));
+    EXPECT_EQ(EdgeEnds(top), (Ends{{0, 1}, {0, 2}, {0, 3}, {1, 3}, {2, 3}}));
+    EXPECT_THAT(EdgeFaces(top, 0), ElementsAre(1));
+    EXPECT_THAT(EdgeFaces(top, 1), ElementsAre(0));
+    EXPECT_THAT(EdgeFaces(top, 2), ElementsAre(0, 1));
+    EXPECT_THAT(EdgeFaces(top, 3), ElementsAre(1));
+    EXPECT_THAT(EdgeFaces(top, 4), ElementsAre(0));
+    EXPECT_THAT(VertexEdges(top, 0), ElementsAre(0, 1, 2));
+    EXPECT_THAT(VertexEdges(top, 1), ElementsAre(0, 3));
+    EXPECT_THAT(VertexEdges(top, 2), ElementsAre(1, 4));
+    EXPECT_THAT(VertexEdges(top, 3), ElementsAre(2, 3, 4));
+    EXPECT_THAT(FaceEdges(top, 0), ElementsAre(2, 1, 4, 4));
+    EXPECT_THAT(FaceReversals(top, 0), ElementsAre(1, 0, 0, 0));
+    EXPECT_THAT(FaceEdges(top, 1), ElementsAre(0, 2, 3, 3));
+    EXPECT_THAT(FaceReversals(top, 1), ElementsAre(1, 0, 1, 0));
+}
+
+TEST(MeshTopology, TopEdgeFindsEitherOrder)
+{
+    const ON_Mesh mesh = SquareOfTwoTriangles();
+    const ON_MeshTopology& top = mesh.Topology();
+    EXPECT_EQ(top.TopEdge(2, 0), 1);
+    EXPECT_EQ(top.TopEdge(0, 2), 1);
+    EXPECT_EQ(top.TopEdge(3, 2), 4);
+    EXPECT_EQ(top.TopEdge(1, 2), -1);
+    EXPECT_EQ(top.TopEdge(3, 3), -1);
+    EXPECT_EQ(top.TopEdge(0, 9), -1);
+}
+
+TEST(MeshTopology, TopEdgeLineRunsFromTheLowerEnd)
+{
+    const ON_Mesh mesh = OneTriangle();
+    const ON_MeshTopology& top = mesh.Topology();
+    const ON_Line line = top.TopEdgeLine(2); // C -> B
+    EXPECT_EQ(line.from, ON_3dPoint(0, 1, 0));
+    EXPECT_EQ(line.to, ON_3dPoint(1, 0, 0));
+    for (int e : {-1, 3})
+    {
+        EXPECT_EQ(top.TopEdgeLine(e).from, ON_3dPoint::UnsetPoint);
+        EXPECT_EQ(top.TopEdgeLine(e).to, ON_3dPoint::UnsetPoint);
+    }
+}
+
+TEST(MeshTopology, GridOfTwoQuadrilaterals)
+{
+    const ON_Mesh mesh = QuadGrid(2, 3);
+    const ON_MeshTopology& top = mesh.Topology();
+    ASSERT_TRUE(top.IsValid());
+    EXPECT_THAT(Map(top), ElementsAre(0, 2, 4, 1, 3, 5));
+    EXPECT_EQ(EdgeEnds(top), (Ends{{0, 1}, {0, 2}, {1, 3}, {2, 3}, {2, 4}, {3, 5}, {4, 5}}));
+    EXPECT_THAT(EdgeFaces(top, 3), ElementsAre(0, 1));
+    EXPECT_THAT(FaceEdges(top, 0), ElementsAre(0, 1, 3, 2));
+    EXPECT_THAT(FaceReversals(top, 0), ElementsAre(1, 0, 0, 1));
+    EXPECT_THAT(FaceEdges(top, 1), ElementsAre(3, 4, 6, 5));
+    EXPECT_THAT(FaceReversals(top, 1), ElementsAre(1, 0, 0, 1));
+    EXPECT_TRUE(top.m_topf[0].IsQuad());
+    int topvi[4] = {};
+    EXPECT_TRUE(top.GetTopFaceVertices(1, topvi));
+    EXPECT_THAT(topvi, ElementsAre(2, 4, 5, 3));
+}
+
+TEST(MeshTopology, GroupsVerticesThatShareAPosition)
+{
+    const ON_Mesh mesh =
+        MakeMesh({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 0}, {1, 1, 0}, {0, 1, 0}},
+                 {Tri(0, 1, 2), Tri(3, 4, 5)});
+    const ON_MeshTopology& top = mesh.Topology();
+    ASSERT_TRUE(top.IsValid());
+    ASSERT_EQ(top.TopVertexCount(), 4);
+    EXPECT_THAT(MeshVertices(top, 0), ElementsAre(0, 3));
+    EXPECT_THAT(MeshVertices(top, 1), ElementsAre(5));
+    EXPECT_THAT(MeshVertices(top, 2), ElementsAre(1));
+    EXPECT_THAT(MeshVertices(top, 3), ElementsAre(2, 4));
+    EXPECT_EQ(EdgeEnds(top), (Ends{{0, 1}, {0, 2}, {0, 3}, {1, 3}, {2, 3}}));
+    EXPECT_THAT(EdgeFaces(top, 2), ElementsAre(0, 1));
+}
+
+TEST(MeshTopology, NegativeZeroIsZeroAndNaNIsAloneAtTheEnd)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    ON_Mesh mesh;
+    mesh.SetVertex(0, ON_3fPoint(nan, 0, 0));
+    mesh.SetVertex(1, ON_3fPoint(0, 0, 0));
+    mesh.SetVertex(2, ON_3fPoint(-0.0f, 0, -0.0f));
+    mesh.SetVertex(3, ON_3fPoint(nan, 0, 0));
+    mesh.SetVertex(4, ON_3fPoint(-1, 0, 0));
+    const ON_MeshTopology& top = mesh.Topology();
+    ASSERT_EQ(top.TopVertexCount(), 4);
+    EXPECT_THAT(MeshVertices(top, 0), ElementsAre(4));
+    EXPECT_THAT(MeshVertices(top, 1), ElementsAre(1, 2));
+    EXPECT_THAT(MeshVertices(top, 2), ElementsAre(0));
+    EXPECT_THAT(MeshVertices(top, 3), ElementsAre(3));
+}
+
+TEST(MeshTopology, UnusedVerticesHaveGroupsWithoutEdges)
+{
+    ON_Mesh mesh = OneTriangle();
+    mesh.SetVertex(3, ON_3dPoint(5, 5, 5));
+    const ON_MeshTopology& top = mesh.Topology();
+    EXPECT_TRUE(top.IsValid());
+    ASSERT_EQ(top.TopVertexCount(), 4);
+    EXPECT_EQ(top.m_topv[3].m_tope_count, 0);
+    EXPECT_EQ(top.m_topv[3].m_topei, nullptr);
+}
+
+TEST(MeshTopology, FacesWithCoincidentCornersAreBad)
+{
+    // Corners 2 and 3 of the quadrilateral share a position; the face is index-valid.
+    const ON_Mesh mesh = MakeMesh({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 1, 0}}, {{0, 1, 2, 3}});
+    EXPECT_TRUE(mesh.IsValid());
+    const ON_MeshTopology& top = mesh.Topology();
+    EXPECT_FALSE(top.m_topf[0].IsValid());
+    EXPECT_FALSE(top.m_topf[0].IsTriangle());
+    EXPECT_FALSE(top.m_topf[0].IsQuad());
+    EXPECT_THAT(FaceEdges(top, 0), ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(FaceReversals(top, 0), ElementsAre(0, 0, 0, 0));
+    EXPECT_EQ(top.TopEdgeCount(), 3); // its three other sides still make edges
+    EXPECT_THAT(EdgeFaces(top, 2), ElementsAre(0));
+    EXPECT_FALSE(top.IsValid());
+}
+
+TEST(MeshTopology, IndexInvalidFacesAddNoSides)
+{
+    const ON_Mesh mesh = MakeMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}},
+                                  {Tri(0, 1, 2), Tri(1, 3, 9), Tri(1, 1, 3), {0, 1, 2, 0}});
+    const ON_MeshTopology& top = mesh.Topology();
+    EXPECT_EQ(top.TopEdgeCount(), 3);
+    EXPECT_EQ(top.TopFaceCount(), 4);
+    for (int fi = 1; fi < 4; ++fi)
+        EXPECT_THAT(FaceEdges(top, fi), ElementsAre(0, 0, 0, 0));
+    EXPECT_TRUE(top.IsValid());
+    int topvi[4] = {7, 7, 7, 7};
+    EXPECT_TRUE(top.GetTopFaceVertices(1, topvi));
+    EXPECT_THAT(topvi, ElementsAre(2, 3, -1, -1));
+    EXPECT_TRUE(top.GetTopFaceVertices(4, topvi)); // out of range: left as it was
+    EXPECT_THAT(topvi, ElementsAre(2, 3, -1, -1));
+}
+
+TEST(MeshTopology, EmptyMeshesHaveNoValidTopology)
+{
+    ON_Mesh mesh;
+    EXPECT_FALSE(mesh.Topology().IsValid());
+    EXPECT_EQ(mesh.Topology().TopVertexCount(), 0);
+    mesh = OneTriangle(); // the next request builds
+    EXPECT_TRUE(mesh.Topology().IsValid());
+
+    const ON_Mesh vertices_only = MakeMesh({{0, 0, 0}, {1, 0, 0}}, {});
+    EXPECT_TRUE(vertices_only.Topology().IsValid());
+    EXPECT_EQ(vertices_only.Topology().TopEdgeCount(), 0);
+}
+
+TEST(MeshTopology, IsBuiltOnceAndKeptUntilDestroyed)
+{
+    ON_Mesh mesh = OneTriangle();
+    const ON_MeshTopology& top = mesh.Topology();
+    const int* map = top.m_topv_map.Array();
+    mesh.SetVertex(0, ON_3dPoint(2, 2, 2)); // a live topology is not touched by vertex writes
+    mesh.SetTriangle(0, 0, 2, 1);
+    EXPECT_EQ(mesh.Topology().m_topv_map.Array(), map);
+    EXPECT_FALSE(mesh.Topology().IsValid()); // stale: faces no longer match
+    mesh.DestroyTopology();
+    EXPECT_THAT(Map(mesh.Topology()), ElementsAre(2, 1, 0));
+    EXPECT_TRUE(mesh.Topology().IsValid());
+}
+
+TEST(MeshTopology, DetectsVerticesMovedApartWithinAGroup)
+{
+    ON_Mesh mesh =
+        MakeMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}}, {Tri(0, 1, 2), Tri(3, 1, 2)});
+    ASSERT_TRUE(mesh.Topology().IsValid());
+    mesh.m_V[3].z = 1;
+    EXPECT_FALSE(mesh.Topology().IsValid());
+}
+
+TEST(MeshTopology, FaceWithTwoSidesOnOneEdgeIsListedTwice)
+{
+    // Corners 0 and 2 share a position, so do 1 and 3: all four sides join the same two groups.
+    const ON_Mesh mesh = MakeMesh({{0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {1, 0, 0}}, {{0, 1, 2, 3}});
+    const ON_MeshTopology& top = mesh.Topology();
+    ASSERT_EQ(top.TopEdgeCount(), 1);
+    EXPECT_THAT(EdgeFaces(top, 0), ElementsAre(0, 0, 0, 0));
+    EXPECT_FALSE(top.m_topf[0].IsValid());
+    EXPECT_FALSE(top.IsValid());
+}
+
+// The numbering rules restated directly, on random meshes with many shared positions: groups in
+// dictionary order, edges in order of their ends, lists ascending.
+struct Expected
+{
+    std::vector<int> map;
+    std::vector<std::vector<int>> groups;
+    std::vector<std::pair<int, int>> edges;
+    std::vector<std::vector<int>> edge_faces;
+};
+
+Expected Reference(const ON_Mesh& mesh)
+{
+    Expected x;
+    std::map<std::tuple<float, float, float>, std::vector<int>> by_position;
+    for (int v = 0; v < mesh.VertexCount(); ++v)
+        by_position[{mesh.m_V[v].x, mesh.m_V[v].y, mesh.m_V[v].z}].push_back(v);
+    x.map.resize(mesh.VertexCount());
+    for (const auto& entry : by_position)
+    {
+        for (int v : entry.second)
+            x.map[v] = static_cast<int>(x.groups.size());
+        x.groups.push_back(entry.second);
+    }
+    std::map<std::pair<int, int>, std::vector<int>> sides;
+    for (int fi = 0; fi < mesh.FaceCount(); ++fi)
+    {
+        const ON_MeshFace& f = mesh.m_F[fi];
+        if (!f.IsValid(mesh.VertexCount()))
+            continue;
+        for (int j = 0; j < 4; ++j)
+        {
+            const int a = x.map[f.vi[(j + 3) % 4]];
+            const int b = x.map[f.vi[j]];
+            if (a != b)
+                sides[{std::min(a, b), std::max(a, b)}].push_back(fi);
+        }
+    }
+    for (const auto& entry : sides)
+    {
+        x.edges.push_back(entry.first);
+        x.edge_faces.push_back(entry.second);
+    }
+    return x;
+}
+
+ON_Mesh RandomMesh(std::mt19937& random, int vertex_count, int face_count)
+{
+    // Few distinct coordinates, so that positions repeat, with -0 among them.
+    const float coordinates[] = {-1.5f, -0.0f, 0.0f, 0.25f, 2.0f, 1e30f};
+    std::uniform_int_distribution<int> coordinate(0, 5);
+    std::uniform_int_distribution<int> vertex(0, vertex_count - 1);
+    ON_Mesh mesh;
+    for (int v = 0; v < vertex_count; ++v)
+        mesh.SetVertex(v,
+                       ON_3fPoint(coordinates[coordinate(random)], coordinates[coordinate(random)],
+                                  coordinates[coordinate(random)]));
+    for (int fi = 0; fi < face_count; ++fi)
+    {
+        const int a = vertex(random), b = vertex(random), c = vertex(random);
+        if (fi % 3 == 0)
+            mesh.SetTriangle(fi, a, b, c);
+        else
+            mesh.SetQuad(fi, a, b, c, vertex(random));
+    }
+    return mesh;
+}
+
+TEST(MeshTopology, FollowsTheNumberingRulesOnRandomMeshes)
+{
+    std::mt19937 random(7);
+    for (const auto& size : {std::pair<int, int>{10, 8}, {300, 400}, {5000, 3000}})
+    {
+        const ON_Mesh mesh = RandomMesh(random, size.first, size.second);
+        const Expected x = Reference(mesh);
+        const ON_MeshTopology& top = mesh.Topology();
+        ASSERT_EQ(Map(top), x.map);
+        ASSERT_EQ(top.TopVertexCount(), static_cast<int>(x.groups.size()));
+        for (int tv = 0; tv < top.TopVertexCount(); ++tv)
+            ASSERT_EQ(MeshVertices(top, tv), x.groups[tv]);
+        ASSERT_EQ(EdgeEnds(top), x.edges);
+        for (int e = 0; e < top.TopEdgeCount(); ++e)
+            ASSERT_EQ(EdgeFaces(top, e), x.edge_faces[e]);
+        // Edges at a vertex: every edge with that end, ascending.
+        for (int tv = 0; tv < top.TopVertexCount(); ++tv)
+        {
+            std::vector<int> expected;
+            for (int e = 0; e < top.TopEdgeCount(); ++e)
+                if (x.edges[e].first == tv || x.edges[e].second == tv)
+                    expected.push_back(e);
+            ASSERT_EQ(VertexEdges(top, tv), expected);
+        }
+        // Good faces name the edge of each side and its direction.
+        for (int fi = 0; fi < mesh.FaceCount(); ++fi)
+        {
+            const ON_MeshTopologyFace& f = top.m_topf[fi];
+            if (!f.IsValid())
+                continue;
+            const int sides = mesh.m_F[fi].IsTriangle() ? 3 : 4;
+            for (int j = 0; j < sides; ++j)
+            {
+                const int a = x.map[mesh.m_F[fi].vi[(j + 3) % 4]];
+                const int b = x.map[mesh.m_F[fi].vi[j]];
+                ASSERT_EQ(x.edges[f.m_topei[j]], std::make_pair(std::min(a, b), std::max(a, b)));
+                ASSERT_EQ(f.m_reve[j], a > b ? 1 : 0);
+            }
+        }
+    }
+}
+
+TEST(MeshTopology, IsValidOnLargeGrids)
+{
+    const ON_Mesh grid = QuadGrid(60, 70);
+    const ON_MeshTopology& top = grid.Topology();
+    EXPECT_TRUE(top.IsValid());
+    EXPECT_EQ(top.TopVertexCount(), 60 * 70);
+    EXPECT_EQ(top.TopEdgeCount(), 59 * 70 + 60 * 69);
+    // Interior edges have two faces, boundary edges one.
+    int boundary = 0;
+    for (int e = 0; e < top.TopEdgeCount(); ++e)
+        boundary += top.m_tope[e].m_topf_count == 1 ? 1 : 0;
+    EXPECT_EQ(boundary, 2 * (59 + 69));
+}
+} // namespace

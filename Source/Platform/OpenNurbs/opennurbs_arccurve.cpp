@@ -262,6 +262,14 @@ ON_BOOL32 ON_ArcCurve::Trim(const ON_Interval& domain)
     return true;
 }
 
+ON_BOOL32 ON_ArcCurve::ChangeDimension(int desired_dimension)
+{
+    if (desired_dimension != 2 && desired_dimension != 3)
+        return false;
+    m_dim = desired_dimension;
+    return true;
+}
+
 ON_Curve* ON_ArcCurve::DuplicateCurve() const
 {
     return new ON_ArcCurve(*this);

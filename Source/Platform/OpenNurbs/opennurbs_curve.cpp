@@ -420,6 +420,11 @@ ON_NurbsCurve* ON_Curve::NurbsCurve(ON_NurbsCurve* pNurbsCurve, double tolerance
     return nullptr;
 }
 
+ON_BOOL32 ON_Curve::ChangeDimension(int desired_dimension)
+{
+    return desired_dimension == Dimension();
+}
+
 ON_BOOL32 ON_Curve::Trim(const ON_Interval&)
 {
     return false;

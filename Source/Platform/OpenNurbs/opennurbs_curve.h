@@ -111,6 +111,9 @@ public:
     ON_NurbsCurve* NurbsCurve(ON_NurbsCurve* pNurbsCurve = nullptr, double tolerance = 0.0,
                               const ON_Interval* subdomain = nullptr) const;
 
+    // Gives the curve desired_dimension coordinates (new ones zero, dropped ones lost). This
+    // default only accepts the current dimension.
+    virtual ON_BOOL32 ChangeDimension(int desired_dimension);
     // Keeps the part over the increasing interval. This default cannot and returns false.
     virtual ON_BOOL32 Trim(const ON_Interval& domain);
     // An independent copy the caller deletes.

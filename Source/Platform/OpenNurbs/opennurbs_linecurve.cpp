@@ -258,6 +258,16 @@ ON_BOOL32 ON_LineCurve::Trim(const ON_Interval& domain)
     return true;
 }
 
+ON_BOOL32 ON_LineCurve::ChangeDimension(int desired_dimension)
+{
+    if (desired_dimension != 2 && desired_dimension != 3)
+        return false;
+    if (desired_dimension == 2)
+        m_line.from.z = m_line.to.z = 0.0;
+    m_dim = desired_dimension;
+    return true;
+}
+
 ON_Curve* ON_LineCurve::DuplicateCurve() const
 {
     return new ON_LineCurve(*this);

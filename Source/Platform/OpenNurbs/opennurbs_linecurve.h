@@ -63,5 +63,7 @@ public:
                     const ON_Interval* subdomain = nullptr) const override;
     int HasNurbForm() const override;
     ON_BOOL32 Trim(const ON_Interval& domain) override;
+    // 2 (z set to 0) or 3.
+    ON_BOOL32 ChangeDimension(int desired_dimension) override;
     ON_Curve* DuplicateCurve() const override;
 };

@@ -463,7 +463,7 @@ bool ON_NurbsCurve::MakeRational()
     return true;
 }
 
-bool ON_NurbsCurve::ChangeDimension(int desired_dimension)
+ON_BOOL32 ON_NurbsCurve::ChangeDimension(int desired_dimension)
 {
     if (desired_dimension < 1 || !m_cv)
         return false;

@@ -73,7 +73,7 @@ public:
     // degree fails; interior knots come out with full multiplicity.
     bool IncreaseDegree(int desired_degree);
     // Adds zero coordinates, or drops coordinates.
-    bool ChangeDimension(int desired_dimension);
+    ON_BOOL32 ChangeDimension(int desired_dimension) override;
     // Inserts knot_value (inside the domain) until its multiplicity is knot_multiplicity
     // (at most the degree); the curve is unchanged.
     bool InsertKnot(double knot_value, int knot_multiplicity);

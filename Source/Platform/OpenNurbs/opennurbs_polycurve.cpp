@@ -486,6 +486,14 @@ int ON_PolyCurve::HasNurbForm() const
     return result;
 }
 
+ON_BOOL32 ON_PolyCurve::ChangeDimension(int desired_dimension)
+{
+    bool ok = Count() > 0;
+    for (int i = 0; i < Count(); ++i)
+        ok = m_segment[i] && m_segment[i]->ChangeDimension(desired_dimension) && ok;
+    return ok;
+}
+
 ON_Curve* ON_PolyCurve::DuplicateCurve() const
 {
     return new ON_PolyCurve(*this);

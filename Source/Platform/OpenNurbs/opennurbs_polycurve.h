@@ -61,6 +61,8 @@ public:
     int GetNurbForm(ON_NurbsCurve& nurbs_curve, double tolerance = 0.0,
                     const ON_Interval* subdomain = nullptr) const override;
     int HasNurbForm() const override;
+    // Every segment changed.
+    ON_BOOL32 ChangeDimension(int desired_dimension) override;
     ON_Curve* DuplicateCurve() const override;
 
 private:

@@ -297,6 +297,17 @@ int ON_PolylineCurve::HasNurbForm() const
     return m_pline.PointCount() >= 2 ? 1 : 0;
 }
 
+ON_BOOL32 ON_PolylineCurve::ChangeDimension(int desired_dimension)
+{
+    if (desired_dimension != 2 && desired_dimension != 3)
+        return false;
+    if (desired_dimension == 2)
+        for (int i = 0; i < m_pline.Count(); ++i)
+            m_pline[i].z = 0.0;
+    m_dim = desired_dimension;
+    return true;
+}
+
 ON_Curve* ON_PolylineCurve::DuplicateCurve() const
 {
     return new ON_PolylineCurve(*this);

@@ -59,6 +59,8 @@ public:
     int GetNurbForm(ON_NurbsCurve& nurbs_curve, double tolerance = 0.0,
                     const ON_Interval* subdomain = nullptr) const override;
     int HasNurbForm() const override;
+    // 2 (z set to 0) or 3.
+    ON_BOOL32 ChangeDimension(int desired_dimension) override;
     ON_Curve* DuplicateCurve() const override;
 
 private:

@@ -1,0 +1,158 @@
+#include "LmrNurbsSurface.h"
+
+#include "GridMesh.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+const wchar_t* const IncorrectControlPointCount = L"Incorrect number of control points";
+const wchar_t* const InvalidSurface = L"Invalid Nurbs Surface";
+const wchar_t* const InvalidMesh = L"Invalid mesh";
+
+// Point k becomes control point (k % countU, k / countU). The surface keeps the v index fastest
+// in memory, so this is a transposition of the points; going through it in square tiles that
+// fit the cache keeps it close to the speed of a plain copy on grids of any shape.
+void SetGridControlPoints(ON_NurbsSurface& surface, int countU, int countV,
+                          const ON_3dPoint* points)
+{
+    constexpr int Tile = 32;
+    for (int v0 = 0; v0 < countV; v0 += Tile)
+    {
+        const int v1 = std::min(v0 + Tile, countV);
+        for (int u0 = 0; u0 < countU; u0 += Tile)
+        {
+            const int u1 = std::min(u0 + Tile, countU);
+            for (int u = u0; u < u1; ++u)
+            {
+                for (int v = v0; v < v1; ++v)
+                {
+                    surface.SetCV(u, v, points[v * countU + u]);
+                }
+            }
+        }
+    }
+}
+
+// count parameters from the interval's lower end, step apart by repeated addition, as the
+// sampling functions reach them: the last one is the upper end only up to rounding.
+std::vector<double> SteppedParameters(const ON_Interval& interval, int count)
+{
+    std::vector<double> parameters(static_cast<std::size_t>(std::max(count, 0)));
+    const double step = count > 1 ? interval.Length() / (count - 1) : 0.0;
+    double t = interval.Min();
+    for (double& parameter : parameters)
+    {
+        parameter = t;
+        t += step;
+    }
+    return parameters;
+}
+
+} // namespace
+
+int LmrNurbsSurface::CreateQuad(ON_NurbsSurface& surface, const ON_3dPoint& p0,
+                                const ON_3dPoint& p1, const ON_3dPoint& p2, const ON_3dPoint& p3)
+{
+    ON_NurbsSurface patch(3, false, 2, 2, 2, 2);
+    for (int dir = 0; dir < 2; ++dir)
+    {
+        patch.SetKnot(dir, 0, 0.0);
+        patch.SetKnot(dir, 1, 1.0);
+    }
+    patch.SetCV(0, 0, p0);
+    patch.SetCV(1, 0, p1);
+    patch.SetCV(1, 1, p2);
+    patch.SetCV(0, 1, p3);
+    if (!patch.IsValid())
+    {
+        return 0;
+    }
+    surface = patch;
+    return 1;
+}
+
+int LmrNurbsSurface::CreateTriangle(ON_NurbsSurface& surface, const ON_3dPoint& p0,
+                                    const ON_3dPoint& p1, const ON_3dPoint& p2)
+{
+    return CreateQuad(surface, p0, p1, p2, p0);
+}
+
+int LmrNurbsSurface::Create(ON_NurbsSurface& surface, int countU, int countV,
+                            const ON_3dPointArray& points, int dimension, int rational, int orderU,
+                            int orderV)
+{
+    if (points.Count() != std::int64_t{countU} * countV)
+    {
+        SetError(IncorrectControlPointCount);
+        return 0;
+    }
+    if (!surface.Create(dimension, rational != 0, orderU, orderV, countU, countV))
+    {
+        SetError(InvalidSurface);
+        return 0;
+    }
+    SetGridControlPoints(surface, countU, countV, points.Array());
+    surface.MakeClampedUniformKnotVector(0, 1.0);
+    surface.MakeClampedUniformKnotVector(1, 1.0);
+    if (!surface.IsValid())
+    {
+        SetError(InvalidSurface);
+        return 0;
+    }
+    return 1;
+}
+
+int LmrNurbsSurface::GetIsoCurves(const ON_NurbsSurface& surface, int direction, int count,
+                                  ON_ClassArray<ON_NurbsCurve>& out)
+{
+    out.Empty();
+    out.Reserve(count);
+    const ON_Interval across = surface.Domain(direction == 0 ? 1 : 0);
+    for (const double t : SteppedParameters(across, count))
+    {
+        const std::unique_ptr<const ON_Curve> iso(surface.IsoCurve(direction, t));
+        if (iso)
+        {
+            iso->GetNurbForm(out.AppendNew(), 0.0, nullptr);
+        }
+    }
+    return 1;
+}
+
+int LmrNurbsSurface::GetMesh(const ON_NurbsSurface& surface, int nu, int nv, ON_Mesh& mesh)
+{
+    // Fewer than two samples in a direction give no face, hence no valid mesh.
+    if (nu < 2 || nv < 2 || std::int64_t{nu} * nv > INT_MAX)
+    {
+        SetError(InvalidMesh);
+        return 0;
+    }
+    const std::vector<double> u = SteppedParameters(surface.Domain(0), nu);
+    const std::vector<double> v = SteppedParameters(surface.Domain(1), nv);
+
+    ON_Mesh sampled((nu - 1) * (nv - 1), nu * nv, false, false);
+    for (const double ui : u)
+    {
+        for (const double vj : v)
+        {
+            sampled.m_V.Append(ON_3fPoint(surface.PointAt(ui, vj)));
+        }
+    }
+    // Rows of the vertex grid run along v, so the reversed cells are the ones that go round
+    // (u_i, v_j), (u_i+1, v_j), (u_i+1, v_j+1), (u_i, v_j+1).
+    AppendGridQuads(sampled, nu, nv, true);
+
+    if (!sampled.IsValid())
+    {
+        SetError(InvalidMesh);
+        return 0;
+    }
+    mesh = std::move(sampled);
+    return 1;
+}

@@ -15,13 +15,19 @@ const wchar_t* const IncorrectControlPointCount = L"Incorrect number of control 
 const wchar_t* const InvalidSurface = L"Invalid Nurbs Surface";
 const wchar_t* const InvalidMesh = L"Invalid mesh";
 
-// Point k becomes control point (k % countU, k / countU). The surface keeps the v index fastest
-// in memory, so this is a transposition of the points; going through it in square tiles that
-// fit the cache keeps it close to the speed of a plain copy on grids of any shape.
+// Point k becomes control point (k % countU, k / countU), written as SetCV writes a 3-d point:
+// its first coordinates up to the dimension (zero beyond z) and, on a rational surface, weight 1.
+// The surface keeps the v index fastest in memory, so this transposes the grid. It runs on the
+// main road over scans of millions of points: square tiles that stay in the cache, written
+// straight through the surface's strides rather than with a call per point, keep it within a
+// few times the cost of copying the points.
 void SetGridControlPoints(ON_NurbsSurface& surface, int countU, int countV,
                           const ON_3dPoint* points)
 {
     constexpr int Tile = 32;
+    const int dimension = surface.Dimension();
+    const bool rational = surface.IsRational();
+    const int vStride = surface.m_cv_stride[1];
     for (int v0 = 0; v0 < countV; v0 += Tile)
     {
         const int v1 = std::min(v0 + Tile, countV);
@@ -30,9 +36,28 @@ void SetGridControlPoints(ON_NurbsSurface& surface, int countU, int countV,
             const int u1 = std::min(u0 + Tile, countU);
             for (int u = u0; u < u1; ++u)
             {
-                for (int v = v0; v < v1; ++v)
+                double* cv = surface.CV(u, v0);
+                const ON_3dPoint* point = points + v0 * countU + u;
+                for (int v = v0; v < v1; ++v, cv += vStride, point += countU)
                 {
-                    surface.SetCV(u, v, points[v * countU + u]);
+                    // Spelt out: a loop over the coordinates becomes a memcpy call per point.
+                    cv[0] = point->x;
+                    if (dimension > 1)
+                    {
+                        cv[1] = point->y;
+                    }
+                    if (dimension > 2)
+                    {
+                        cv[2] = point->z;
+                    }
+                    for (int c = 3; c < dimension; ++c)
+                    {
+                        cv[c] = 0.0;
+                    }
+                    if (rational)
+                    {
+                        cv[dimension] = 1.0;
+                    }
                 }
             }
         }
@@ -137,11 +162,19 @@ int LmrNurbsSurface::GetMesh(const ON_NurbsSurface& surface, int nu, int nv, ON_
     const std::vector<double> v = SteppedParameters(surface.Domain(1), nv);
 
     ON_Mesh sampled((nu - 1) * (nv - 1), nu * nv, false, false);
+    // The points are those of ON_Surface::PointAt; the evaluation hints only spare the span
+    // searches: u keeps its span along a row, and each v finds its span once, in the first row.
+    std::vector<int> vSpans(static_cast<std::size_t>(nv), 0);
+    int hint[2] = {0, 0};
     for (const double ui : u)
     {
-        for (const double vj : v)
+        for (std::size_t j = 0; j < v.size(); ++j)
         {
-            sampled.m_V.Append(ON_3fPoint(surface.PointAt(ui, vj)));
+            ON_3dPoint point;
+            hint[1] = vSpans[j];
+            surface.EvPoint(ui, v[j], point, 0, hint);
+            vSpans[j] = hint[1];
+            sampled.m_V.Append(ON_3fPoint(point));
         }
     }
     // Rows of the vertex grid run along v, so the reversed cells are the ones that go round

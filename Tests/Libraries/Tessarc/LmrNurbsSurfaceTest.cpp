@@ -350,6 +350,33 @@ TEST_F(LmrNurbsSurfaceTest, GetMeshVerticesAreTheSurfacePointsAtTheSamples)
     EXPECT_EQ(MeshFaces(mesh)[5], (std::vector<int>{7, 10, 11, 8}));
 }
 
+TEST_F(LmrNurbsSurfaceTest, GetMeshVerticesAreThePointsAtTheSteppedParameters)
+{
+    // An uneven surface sampled across many spans in both directions.
+    ON_3dPointArray points = GridPoints(9, 11);
+    for (int k = 0; k < points.Count(); ++k)
+    {
+        points[k].z = std::sin(k * 0.7) * 3.0;
+    }
+    ON_NurbsSurface surface;
+    ASSERT_EQ(LmrNurbsSurface::Create(surface, 11, 9, points, 3, 1, 3, 3), 1);
+    const int nu = 23, nv = 19;
+    ON_Mesh mesh;
+    ASSERT_EQ(LmrNurbsSurface::GetMesh(surface, nu, nv, mesh), 1);
+    ASSERT_EQ(mesh.VertexCount(), nu * nv);
+    int differing = 0;
+    double u = 0.0;
+    for (int i = 0; i < nu; ++i, u += 9.0 / (nu - 1))
+    {
+        double v = 0.0;
+        for (int j = 0; j < nv; ++j, v += 7.0 / (nv - 1))
+        {
+            differing += !(mesh.m_V[i * nv + j] == ON_3fPoint(surface.PointAt(u, v)));
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(LmrNurbsSurfaceTest, GetMeshReplacesTheWholeMesh)
 {
     ON_Mesh mesh;

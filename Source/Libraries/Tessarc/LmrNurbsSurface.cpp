@@ -142,7 +142,7 @@ int LmrNurbsSurface::GetIsoCurves(const ON_NurbsSurface& surface, int direction,
     for (const double t : SteppedParameters(across, count))
     {
         const std::unique_ptr<const ON_Curve> iso(surface.IsoCurve(direction, t));
-        if (iso)
+        if (iso) // none in a direction other than 0 and 1, nor along v of an invalid surface
         {
             iso->GetNurbForm(out.AppendNew(), 0.0, nullptr);
         }

@@ -45,24 +45,24 @@ class TESSARC_API LmrPoint
     static int ClosestPointIndex(ON_3dPoint point, const ON_3dPointArray& points);
 
     // Point grids: nr rows of nc points stored row after row (point k in row k / nc, column
-    // k % nc). Outputs are emptied, their memory released, before they are filled. Except for
-    // PointMatrixToNurbsSurface, negative sizes or fewer than nr*nc points give 0 with
-    // "Incorrect number of control points" in LmrPoint's text, outputs untouched.
+    // k % nc). Outputs are emptied, their memory released, before they are filled; lines,
+    // polylines and curves always give 1. Except for the surface, negative sizes or fewer than
+    // nr*nc points give 0 with "Incorrect number of control points" here, outputs untouched.
 
-    // Segments between row neighbours row by row, and between rows r and r+1 in point order; 1.
+    // Segments between row neighbours row by row, then between rows r and r+1 in point order.
     static int PointMatrixToLines(int nr, int nc, const ON_3dPointArray& points,
                                   ON_ClassArray<ON_Line>& rowLines,
                                   ON_ClassArray<ON_Line>& columnLines);
-    // One polyline through each row, then one down each column; 1.
+    // One polyline through each row, then one down each column.
     static int PointMatrixToPolylines(int nr, int nc, const ON_3dPointArray& points,
                                       ON_ClassArray<ON_Polyline>& rowPolylines,
                                       ON_ClassArray<ON_Polyline>& columnPolylines);
-    // A clamped uniform quadratic per row and per column; a failed one sets LmrNurbsCurve's text
-    // and repeats the last curve made (empty if none); 1.
+    // Clamped uniform quadratics; a short row or column sets LmrNurbsCurve's text, repeats the
+    // last curve made (empty if none).
     static int PointMatrixToNurbsCurves(int nr, int nc, const ON_3dPointArray& points,
                                         ON_ClassArray<ON_NurbsCurve>& rowCurves,
                                         ON_ClassArray<ON_NurbsCurve>& columnCurves);
-    // LmrNurbsSurface::Create(surface, nc, nr, points, 3, 1, 3, 3), failing in its class's text.
+    // LmrNurbsSurface::Create(surface, nc, nr, points, 3, 1, 3, 3), failing in that class's text.
     static int PointMatrixToNurbsSurface(int nr, int nc, const ON_3dPointArray& points,
                                          ON_NurbsSurface& surface);
     // Vertex k at point k, quads (k, k+1, k+nc+1, k+nc); 0 with "Invalid mesh", mesh untouched.

@@ -25,7 +25,7 @@ ON_Mesh QuadGrid(int n, int unused_per_row = 0)
 
 constexpr int kGrid = 1000;
 
-void Topology(benchmark::State& state)
+void MeshTopology(benchmark::State& state)
 {
     ON_Mesh mesh = QuadGrid(kGrid);
     for (auto _ : state)
@@ -35,9 +35,9 @@ void Topology(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * mesh.FaceCount());
 }
-BENCHMARK(Topology)->Unit(benchmark::kMillisecond);
+BENCHMARK(MeshTopology)->Unit(benchmark::kMillisecond);
 
-void Compact(benchmark::State& state)
+void MeshCompact(benchmark::State& state)
 {
     const ON_Mesh grid = QuadGrid(kGrid, 1); // compaction renumbers every vertex
     for (auto _ : state)
@@ -50,9 +50,9 @@ void Compact(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * grid.FaceCount());
 }
-BENCHMARK(Compact)->Unit(benchmark::kMillisecond);
+BENCHMARK(MeshCompact)->Unit(benchmark::kMillisecond);
 
-void Copy(benchmark::State& state)
+void MeshCopy(benchmark::State& state)
 {
     const ON_Mesh grid = QuadGrid(kGrid);
     for (auto _ : state)
@@ -62,9 +62,9 @@ void Copy(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * grid.FaceCount());
 }
-BENCHMARK(Copy)->Unit(benchmark::kMillisecond);
+BENCHMARK(MeshCopy)->Unit(benchmark::kMillisecond);
 
-void Append(benchmark::State& state)
+void MeshAppend(benchmark::State& state)
 {
     const ON_Mesh grid = QuadGrid(kGrid);
     for (auto _ : state)
@@ -75,9 +75,9 @@ void Append(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * grid.FaceCount());
 }
-BENCHMARK(Append)->Unit(benchmark::kMillisecond);
+BENCHMARK(MeshAppend)->Unit(benchmark::kMillisecond);
 
-void BoundingBox(benchmark::State& state)
+void MeshBoundingBox(benchmark::State& state)
 {
     ON_Mesh mesh = QuadGrid(kGrid);
     for (auto _ : state)
@@ -87,5 +87,5 @@ void BoundingBox(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * mesh.VertexCount());
 }
-BENCHMARK(BoundingBox)->Unit(benchmark::kMillisecond);
+BENCHMARK(MeshBoundingBox)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -138,7 +138,8 @@ public:
     int CullUnusedVertices();
 
     // Built on first request (also on a const mesh) and kept until destroyed. References into it
-    // die with it.
+    // die with it. Without vertices, or with more than 2^29 faces, it stays empty (not valid) and
+    // the next request tries again.
     const ON_MeshTopology& Topology() const;
     void DestroyTopology();
     void DestroyPartition();

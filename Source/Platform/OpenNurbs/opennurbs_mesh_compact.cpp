@@ -169,10 +169,9 @@ int ON_Mesh::CullUnusedVertices()
 bool ON_Mesh::Compact()
 {
     CullUnusedVertices();
-    auto shrink = [](auto& array) { array.SetCapacity(array.Count()); };
-    shrink(m_V);
-    shrink(m_F);
-    shrink(m_FN);
-    ON_MeshDetail::ForEachVertexArray(*this, shrink);
+    m_V.Shrink();
+    m_F.Shrink();
+    m_FN.Shrink();
+    ON_MeshDetail::ForEachVertexArray(*this, [](auto& array) { array.Shrink(); });
     return true;
 }

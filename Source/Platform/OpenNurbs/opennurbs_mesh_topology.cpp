@@ -105,7 +105,8 @@ void SortByPosition(std::unique_ptr<PositionKey[]>& keys, std::size_t n)
 
 // A face side on the edge (lo, hi), kept in the bucket of lo as one integer that sorts by
 // (hi, face, side): hi in the upper 32 bits, then face * 8 + reversed * 4 + side index j, where
-// reversed means the side runs from hi to lo. Faces beyond kMaxFaceCount do not fit.
+// reversed means the side runs from hi to lo. Face indices beyond kMaxFaceCount do not fit; such
+// a mesh (8 GiB of faces alone) would not fit in memory with its topology anyway.
 using Side = std::uint64_t;
 constexpr int kMaxFaceCount = 1 << 29;
 

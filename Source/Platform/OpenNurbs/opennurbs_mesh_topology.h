@@ -46,7 +46,6 @@ struct ON_CLASS ON_MeshTopologyFace
 class ON_CLASS ON_MeshTopology
 {
 public:
-    ON_MeshTopology() = default;
     ON_MeshTopology(const ON_MeshTopology&) = delete;
     ON_MeshTopology& operator=(const ON_MeshTopology&) = delete;
 
@@ -73,7 +72,9 @@ public:
     bool GetTopFaceVertices(int topf_index, int topvi[4]) const;
 
 private:
+    // Only a mesh makes one, for itself (ON_Mesh::Topology).
     friend class ON_Mesh;
+    ON_MeshTopology() = default;
 
     // Rebuilds everything from m_mesh; false (and left empty) when the mesh has no vertices.
     bool Create();

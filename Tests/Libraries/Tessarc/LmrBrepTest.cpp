@@ -1,8 +1,6 @@
 #include "TessarcTestSupport.h"
 
 #include <functional>
-#include <memory>
-#include <vector>
 
 namespace
 {

@@ -1,6 +1,5 @@
 #include "TessarcTestSupport.h"
 
-#include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -305,7 +304,29 @@ TEST_F(LmrPointGridTest, MeshThatIsNotValidLeavesTheMeshUntouched)
 
 // Grids larger than their arrays
 
-using GridCall = std::function<int(int nr, int nc, const ON_3dPointArray& points)>;
+// Each call starts with outputs holding one entry, which a refused call must keep.
+using GridCall = int (*)(int nr, int nc, const ON_3dPointArray& points);
+
+template <class T,
+          int (*Function)(int, int, const ON_3dPointArray&, ON_ClassArray<T>&, ON_ClassArray<T>&)>
+int CallKeepingOutputs(int nr, int nc, const ON_3dPointArray& points)
+{
+    ON_ClassArray<T> rows, columns;
+    rows.AppendNew();
+    columns.AppendNew();
+    const int result = Function(nr, nc, points, rows, columns);
+    EXPECT_TRUE(result == 1 || (rows.Count() == 1 && columns.Count() == 1));
+    return result;
+}
+
+int MeshKeepingOutput(int nr, int nc, const ON_3dPointArray& points)
+{
+    ON_Mesh mesh;
+    mesh.SetVertex(0, ON_3dPoint(7, 7, 7));
+    const int result = LmrPoint::PointMatrixToMesh(nr, nc, points, mesh);
+    EXPECT_TRUE(result == 1 || mesh.VertexCount() == 1);
+    return result;
+}
 
 struct ShortGrid
 {
@@ -317,10 +338,9 @@ class LmrPointGridShort : public LmrPointGridTest, public ::testing::WithParamIn
 {
 };
 
-// Each call starts with outputs holding one entry, which a refused call must keep.
 TEST_P(LmrPointGridShort, IsRefusedWithOutputsUntouched)
 {
-    const GridCall& call = GetParam().call;
+    const GridCall call = GetParam().call;
     const ON_3dPointArray points = GridPoints(3, 3);
     EXPECT_EQ(call(3, 4, points), 0);
     EXPECT_EQ(LmrPoint::GetError(), L"Incorrect number of control points");
@@ -330,56 +350,14 @@ TEST_P(LmrPointGridShort, IsRefusedWithOutputsUntouched)
     EXPECT_EQ(call(3, 3, points), 1);
 }
 
-template <class T>
-int CallKeepingOne(const std::function<int(ON_ClassArray<T>&, ON_ClassArray<T>&)>& call)
-{
-    ON_ClassArray<T> first, second;
-    first.AppendNew();
-    second.AppendNew();
-    const int result = call(first, second);
-    EXPECT_TRUE(result == 1 || (first.Count() == 1 && second.Count() == 1));
-    return result;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Functions, LmrPointGridShort,
-    ::testing::Values(ShortGrid{"Lines",
-                                [](int nr, int nc, const ON_3dPointArray& points)
-                                {
-                                    return CallKeepingOne<ON_Line>(
-                                        [&](auto& rows, auto& columns) {
-                                            return LmrPoint::PointMatrixToLines(nr, nc, points,
-                                                                                rows, columns);
-                                        });
-                                }},
-                      ShortGrid{"Polylines",
-                                [](int nr, int nc, const ON_3dPointArray& points)
-                                {
-                                    return CallKeepingOne<ON_Polyline>(
-                                        [&](auto& rows, auto& columns) {
-                                            return LmrPoint::PointMatrixToPolylines(nr, nc, points,
-                                                                                    rows, columns);
-                                        });
-                                }},
-                      ShortGrid{"NurbsCurves",
-                                [](int nr, int nc, const ON_3dPointArray& points)
-                                {
-                                    return CallKeepingOne<ON_NurbsCurve>(
-                                        [&](auto& rows, auto& columns) {
-                                            return LmrPoint::PointMatrixToNurbsCurves(
-                                                nr, nc, points, rows, columns);
-                                        });
-                                }},
-                      ShortGrid{"Mesh",
-                                [](int nr, int nc, const ON_3dPointArray& points)
-                                {
-                                    ON_Mesh mesh;
-                                    mesh.SetVertex(0, ON_3dPoint(7, 7, 7));
-                                    const int result =
-                                        LmrPoint::PointMatrixToMesh(nr, nc, points, mesh);
-                                    EXPECT_TRUE(result == 1 || mesh.VertexCount() == 1);
-                                    return result;
-                                }}),
+    ::testing::Values(
+        ShortGrid{"Lines", &CallKeepingOutputs<ON_Line, &LmrPoint::PointMatrixToLines>},
+        ShortGrid{"Polylines", &CallKeepingOutputs<ON_Polyline, &LmrPoint::PointMatrixToPolylines>},
+        ShortGrid{"NurbsCurves",
+                  &CallKeepingOutputs<ON_NurbsCurve, &LmrPoint::PointMatrixToNurbsCurves>},
+        ShortGrid{"Mesh", &MeshKeepingOutput}),
     CaseName());
 
 } // namespace

@@ -25,6 +25,15 @@ ON_3dPointArray ScanGrid(int nr, int nc)
     return points;
 }
 
+// Grids of 62,500 to 4,000,000 points, none a power of two in size.
+void GridSides(benchmark::internal::Benchmark* benchmark)
+{
+    for (const int side : {250, 500, 1000, 2000})
+    {
+        benchmark->Arg(side);
+    }
+}
+
 double SurfaceBytes(const ON_NurbsSurface& surface)
 {
     return static_cast<double>(surface.CVCount()) * surface.CVSize() * sizeof(double);
@@ -49,7 +58,7 @@ void BM_CopyGridPoints(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * points.Count());
     state.counters["MB"] = static_cast<double>(points.Count()) * sizeof(ON_3dPoint) / 1e6;
 }
-BENCHMARK(BM_CopyGridPoints)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyGridPoints)->Apply(GridSides)->Unit(benchmark::kMillisecond);
 
 // Into a fresh surface each time, as the import does.
 void BM_PointMatrixToNurbsSurface(benchmark::State& state)
@@ -66,10 +75,7 @@ void BM_PointMatrixToNurbsSurface(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * points.Count());
     state.counters["MB"] = bytes / 1e6;
 }
-BENCHMARK(BM_PointMatrixToNurbsSurface)
-    ->RangeMultiplier(2)
-    ->Range(250, 2000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointMatrixToNurbsSurface)->Apply(GridSides)->Unit(benchmark::kMillisecond);
 
 // Into a surface that already has the room: no allocation, the transposition alone.
 void BM_PointMatrixToNurbsSurface_Reused(benchmark::State& state)
@@ -102,6 +108,6 @@ void BM_GetMesh(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * side * side);
     state.counters["MB"] = bytes / 1e6;
 }
-BENCHMARK(BM_GetMesh)->RangeMultiplier(2)->Range(250, 1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetMesh)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -37,18 +37,18 @@ void SetGridControlPoints(ON_NurbsSurface& surface, int countU, int countV,
             for (int u = u0; u < u1; ++u)
             {
                 double* cv = surface.CV(u, v0);
-                const ON_3dPoint* point = points + v0 * countU + u;
-                for (int v = v0; v < v1; ++v, cv += vStride, point += countU)
+                for (int v = v0; v < v1; ++v, cv += vStride)
                 {
+                    const ON_3dPoint& point = points[v * countU + u];
                     // Spelt out: a loop over the coordinates becomes a memcpy call per point.
-                    cv[0] = point->x;
+                    cv[0] = point.x;
                     if (dimension > 1)
                     {
-                        cv[1] = point->y;
+                        cv[1] = point.y;
                     }
                     if (dimension > 2)
                     {
-                        cv[2] = point->z;
+                        cv[2] = point.z;
                     }
                     for (int c = 3; c < dimension; ++c)
                     {

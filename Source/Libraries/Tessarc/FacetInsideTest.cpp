@@ -17,9 +17,8 @@ int IsInsideByAngleSum(const ON_3dPoint& a, const ON_3dPoint& b, const ON_3dPoin
     const ON_3dVector w = c - p;
     // The clamped angle: rounding can push a cosine just past -1 or 1 on an edge or its extension.
     const int inDegrees = 1;
-    const double sum =
-        LmrVector::Angle(u, v, inDegrees) + LmrVector::Angle(v, w, inDegrees) +
-        LmrVector::Angle(w, u, inDegrees);
+    const double sum = LmrVector::Angle(u, v, inDegrees) + LmrVector::Angle(v, w, inDegrees) +
+                       LmrVector::Angle(w, u, inDegrees);
     const double angleTolerance = 1e-4;
     return std::fabs(sum - 360.0) > angleTolerance ? 0 : 1;
 }

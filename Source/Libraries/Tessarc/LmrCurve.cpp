@@ -91,7 +91,7 @@ int LmrCurve::ExtractPointsFromPolyline(const ON_Polyline& polyline, ON_3dPointA
                 double t = 0.0;
                 out.Append(curve.GetClosestPoint(stretch[j], &t) ? curve.PointAt(t) : stretch[j]);
             }
-            last = *out.Last();
+            last = out[out.Count() - 1];
         }
         else if (corner && distance >= minDist)
         {
@@ -179,8 +179,7 @@ int LmrCurve::ExtractPointsFromCurve(const ON_Curve* curve, ON_3dPointArray& out
     return ExtractPointsFromNurbsCurve(nurbsForm, out, maxDist, minDist, angle);
 }
 
-void LmrCurve::AddPolylineToPointArray(const ON_Polyline& polyline,
-                                       ON_SimpleArray<ON_3dPoint>& out)
+void LmrCurve::AddPolylineToPointArray(const ON_Polyline& polyline, ON_SimpleArray<ON_3dPoint>& out)
 {
     const int count = polyline.IsClosed(0.0) ? polyline.Count() - 1 : polyline.Count();
     for (int i = 0; i < count; ++i)

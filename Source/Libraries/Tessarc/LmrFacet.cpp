@@ -44,8 +44,7 @@ int LmrFacet::IsPointOnFacet(const ON_3dPoint& a, const ON_3dPoint& b, const ON_
 int LmrFacet::IntersectLine(const ON_3dPoint& a, const ON_3dPoint& b, const ON_3dPoint& c,
                             const ON_Line& line, ON_3dPoint& out)
 {
-    return PlaneHit(a, b, c, line, -infinity, infinity, out) ? IsPointInsideFacet(a, b, c, out)
-                                                             : 0;
+    return PlaneHit(a, b, c, line, -infinity, infinity, out) ? IsPointInsideFacet(a, b, c, out) : 0;
 }
 
 int LmrFacet::IntersectRay(const ON_3dPoint& a, const ON_3dPoint& b, const ON_3dPoint& c,

@@ -10,8 +10,7 @@ void LmrLine::Unset(ON_Line& line)
     LmrPoint::Unset(line.to);
 }
 
-int LmrLine::Equal(const ON_Line& line1, const ON_Line& line2, int allowReversed,
-                   double tolerance)
+int LmrLine::Equal(const ON_Line& line1, const ON_Line& line2, int allowReversed, double tolerance)
 {
     if (LmrPoint::Equal(line1.from, line2.from, tolerance) &&
         LmrPoint::Equal(line1.to, line2.to, tolerance))

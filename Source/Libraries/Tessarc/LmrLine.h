@@ -18,8 +18,7 @@ class TESSARC_API LmrLine
     // out untouched.
     static int Intersect(const ON_Line& line1, const ON_Line& line2, ON_3dPoint& out);
     // 1 when the segment's nearest point to the point lies within tolerance of it, else 0.
-    static int IsPointOnSegment(const ON_3dPoint& point, const ON_Line& segment,
-                                double tolerance);
+    static int IsPointOnSegment(const ON_3dPoint& point, const ON_Line& segment, double tolerance);
     // The projection of the point onto the carrying line when that lies on the segment within
     // tolerance, else the end nearer to the projection.
     static ON_3dPoint ClosestPointToSegment(const ON_3dPoint& point, const ON_Line& segment,

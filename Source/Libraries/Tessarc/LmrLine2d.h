@@ -17,8 +17,8 @@ class TESSARC_API LmrLine2d
     // 1 with out the crossing on x and y when it lies strictly inside both segments; 0 for
     // touching, parallel or apart segments, and, when allowSharedEnds is 0, for segments with
     // ends within tolerance of each other. out untouched on 0.
-    static int IntersectSegments(const ON_Line& segment1, const ON_Line& segment2,
-                                 ON_2dPoint& out, int allowSharedEnds, double tolerance);
+    static int IntersectSegments(const ON_Line& segment1, const ON_Line& segment2, ON_2dPoint& out,
+                                 int allowSharedEnds, double tolerance);
     // As the other overload; pointOn1 and pointOn2 are the points of each segment, in its own
     // z, above or below the crossing. On 0 pointOn1 may have been written.
     static int IntersectSegments(const ON_Line& segment1, const ON_Line& segment2,

@@ -3,7 +3,6 @@
 #include "CurveFixtures.h"
 #include "PointMatchers.h"
 
-
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -127,43 +126,70 @@ TEST_P(PolylineResamplingTest, Appends)
     EXPECT_EQ(Error(), earlier);
 }
 
-const ON_Polyline corner = MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(10, 0, 0), ON_3dPoint(10, 10, 0)});
+const ON_Polyline corner =
+    MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(10, 0, 0), ON_3dPoint(10, 10, 0)});
 
 INSTANTIATE_TEST_SUITE_P(
     Polylines, PolylineResamplingTest,
     ::testing::Values(
         // The corner of 90 degrees stays, and the final vertex comes twice.
-        PolylineCase{"SharpCornerKept", corner, 20, 1, 45,
+        PolylineCase{"SharpCornerKept",
+                     corner,
+                     20,
+                     1,
+                     45,
                      {ON_3dPoint(0, 0, 0), ON_3dPoint(10, 0, 0), ON_3dPoint(10, 10, 0),
                       ON_3dPoint(10, 10, 0)}},
-        PolylineCase{"GentleCornerDropped", corner, 20, 1, 95,
+        PolylineCase{"GentleCornerDropped",
+                     corner,
+                     20,
+                     1,
+                     95,
                      {ON_3dPoint(0, 0, 0), ON_3dPoint(10, 10, 0), ON_3dPoint(10, 10, 0)}},
         // A subdivided stretch starts with the last kept point again.
         PolylineCase{"LongStretchSubdivided",
-                     MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(10, 0, 0)}), 4, 1, 45,
+                     MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(10, 0, 0)}),
+                     4,
+                     1,
+                     45,
                      {ON_3dPoint(0, 0, 0), ON_3dPoint(0, 0, 0), ON_3dPoint(10.0 / 3.0, 0, 0),
                       ON_3dPoint(20.0 / 3.0, 0, 0), ON_3dPoint(10, 0, 0), ON_3dPoint(10, 0, 0)}},
-        PolylineCase{"CornerTooCloseDropped",
-                     MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(0.5, 0, 0), ON_3dPoint(0.5, 10, 0)}),
-                     20, 1, 45,
-                     {ON_3dPoint(0, 0, 0), ON_3dPoint(0.5, 10, 0), ON_3dPoint(0.5, 10, 0)}},
-        PolylineCase{"FinalVertexTooCloseComesOnce",
-                     MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(10, 0, 0), ON_3dPoint(10, 0.5, 0)}),
-                     20, 1, 45,
-                     {ON_3dPoint(0, 0, 0), ON_3dPoint(10, 0, 0), ON_3dPoint(10, 0.5, 0)}},
+        PolylineCase{
+            "CornerTooCloseDropped",
+            MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(0.5, 0, 0), ON_3dPoint(0.5, 10, 0)}),
+            20,
+            1,
+            45,
+            {ON_3dPoint(0, 0, 0), ON_3dPoint(0.5, 10, 0), ON_3dPoint(0.5, 10, 0)}},
+        PolylineCase{
+            "FinalVertexTooCloseComesOnce",
+            MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(10, 0, 0), ON_3dPoint(10, 0.5, 0)}),
+            20,
+            1,
+            45,
+            {ON_3dPoint(0, 0, 0), ON_3dPoint(10, 0, 0), ON_3dPoint(10, 0.5, 0)}},
         // The second vertex turns by less than 20 degrees and is dropped; the third turns by
         // more than 20 degrees from the start, the last point kept, though by less from the
         // second vertex.
         PolylineCase{"TurnMeasuredFromTheLastKeptPoint",
                      MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(10, 0, 0), ON_3dPoint(20, 3, 0),
                                  ON_3dPoint(28.5, 8.3, 0)}),
-                     100, 1, 20,
+                     100,
+                     1,
+                     20,
                      {ON_3dPoint(0, 0, 0), ON_3dPoint(20, 3, 0), ON_3dPoint(28.5, 8.3, 0),
                       ON_3dPoint(28.5, 8.3, 0)}},
         PolylineCase{"RepeatedVertexDropped",
                      MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(0, 0, 0), ON_3dPoint(5, 0, 0)}),
-                     20, 1, 45, {ON_3dPoint(0, 0, 0), ON_3dPoint(5, 0, 0), ON_3dPoint(5, 0, 0)}},
-        PolylineCase{"SinglePoint", MakePoints({ON_3dPoint(1, 2, 3)}), 20, 1, 45,
+                     20,
+                     1,
+                     45,
+                     {ON_3dPoint(0, 0, 0), ON_3dPoint(5, 0, 0), ON_3dPoint(5, 0, 0)}},
+        PolylineCase{"SinglePoint",
+                     MakePoints({ON_3dPoint(1, 2, 3)}),
+                     20,
+                     1,
+                     45,
                      {ON_3dPoint(1, 2, 3), ON_3dPoint(1, 2, 3)}},
         PolylineCase{"NoPoints", ON_Polyline(), 20, 1, 45, {}}),
     CaseName());
@@ -179,9 +205,9 @@ TEST_F(LmrCurveTest, SubdividedPointsLieOnThePolyline)
 {
     // A stretch from a kept corner cuts across dropped vertices; its points go back onto the
     // polyline.
-    const ON_Polyline zigzag = MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(3, 0.2, 0),
-                                           ON_3dPoint(6, 0, 0), ON_3dPoint(9, 0.2, 0),
-                                           ON_3dPoint(12, 0, 0)});
+    const ON_Polyline zigzag =
+        MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(3, 0.2, 0), ON_3dPoint(6, 0, 0),
+                    ON_3dPoint(9, 0.2, 0), ON_3dPoint(12, 0, 0)});
     EXPECT_EQ(LmrCurve::ExtractPointsFromPolyline(zigzag, out, 4.0, 1.0, 45.0), 1);
     const ON_PolylineCurve curve(zigzag);
     for (const ON_3dPoint& point : Appended())
@@ -223,7 +249,8 @@ TEST_P(NurbsFailureTest, AppendsNothing)
 {
     const NurbsFailureCase& test = GetParam();
     const ON_NurbsCurve circle = NurbsCircle(ON_3dPoint(0, 0, 0), 10.0);
-    EXPECT_EQ(LmrCurve::ExtractPointsFromNurbsCurve(circle, out, test.maxDist, test.minDist, 45), 0);
+    EXPECT_EQ(LmrCurve::ExtractPointsFromNurbsCurve(circle, out, test.maxDist, test.minDist, 45),
+              0);
     EXPECT_THAT(Appended(), ElementsAre());
     EXPECT_EQ(Error(), test.message);
 }
@@ -251,8 +278,8 @@ void ExpectArcSamples(const std::vector<ON_3dPoint>& samples, double radius, dou
     for (size_t i = 0; i < kept.size(); ++i)
     {
         const double angle = sweep * kept[i] * step;
-        EXPECT_THAT(samples[i], IsNearPoint(radius * std::cos(angle), radius * std::sin(angle),
-                                            0.0, tolerance))
+        EXPECT_THAT(samples[i],
+                    IsNearPoint(radius * std::cos(angle), radius * std::sin(angle), 0.0, tolerance))
             << "sample " << i << " at step " << kept[i];
     }
     EXPECT_THAT(samples.back(),
@@ -355,9 +382,9 @@ TEST_F(LmrCurveTest, ArcCurveGoesThroughItsNurbsForm)
 
 TEST_F(LmrCurveTest, PolylineToPointsLeavesOutTheClosingPoint)
 {
-    const ON_Polyline square = MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0),
-                                           ON_3dPoint(1, 1, 0), ON_3dPoint(0, 1, 0),
-                                           ON_3dPoint(0, 0, 0)});
+    const ON_Polyline square =
+        MakePoints({ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0), ON_3dPoint(1, 1, 0),
+                    ON_3dPoint(0, 1, 0), ON_3dPoint(0, 0, 0)});
     LmrCurve::AddPolylineToPointArray(square, out);
     EXPECT_THAT(Appended(), ElementsAre(IsPoint(0, 0, 0), IsPoint(1, 0, 0), IsPoint(1, 1, 0),
                                         IsPoint(0, 1, 0)));
@@ -435,17 +462,21 @@ TEST_P(RecognitionTest, Answers)
     EXPECT_EQ(LmrCurve::IsCircle(curve.get(), circle), test.circle);
     EXPECT_EQ(LmrCurve::IsPolyline(curve.get(), polyline), test.polylinePoints > 0 ? 1 : 0);
     if (test.polylinePoints > 0)
+    {
         EXPECT_EQ(polyline.Count(), test.polylinePoints);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Curves, RecognitionTest,
     ::testing::Values(
-        RecognitionCase{"LineCurve",
-                        [] { return std::make_unique<ON_LineCurve>(ON_3dPoint(0, 0, 0), ON_3dPoint(3, 4, 0)); },
-                        1, 0, 0, 2},
+        RecognitionCase{
+            "LineCurve",
+            [] { return std::make_unique<ON_LineCurve>(ON_3dPoint(0, 0, 0), ON_3dPoint(3, 4, 0)); },
+            1, 0, 0, 2},
         RecognitionCase{"StraightPolylineCurve",
-                        [] {
+                        []
+                        {
                             return std::make_unique<ON_PolylineCurve>(MakePoints(
                                 {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0), ON_3dPoint(2, 0, 0)}));
                         },
@@ -454,42 +485,52 @@ INSTANTIATE_TEST_SUITE_P(
                         [] { return std::make_unique<ON_PolylineCurve>(corner); }, 0, 0, 0, 3},
         RecognitionCase{"HalfCircleArcCurve",
                         [] { return std::make_unique<ON_ArcCurve>(halfCircle); }, 0, 1, 0, 0},
-        RecognitionCase{"FullCircleArcCurve",
-                        [] { return std::make_unique<ON_ArcCurve>(ON_Circle(ON_3dPoint(1, 2, 0), 3.0)); },
-                        0, 1, 1, 0},
+        RecognitionCase{
+            "FullCircleArcCurve",
+            [] { return std::make_unique<ON_ArcCurve>(ON_Circle(ON_3dPoint(1, 2, 0), 3.0)); }, 0, 1,
+            1, 0},
         RecognitionCase{"StraightCubic",
-                        [] {
-                            return std::make_unique<ON_NurbsCurve>(ClampedCurve(
-                                4, {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0), ON_3dPoint(2, 0, 0),
-                                    ON_3dPoint(3, 0, 0)}));
+                        []
+                        {
+                            return std::make_unique<ON_NurbsCurve>(
+                                ClampedCurve(4, {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0),
+                                                 ON_3dPoint(2, 0, 0), ON_3dPoint(3, 0, 0)}));
                         },
                         1, 0, 0, 2},
         RecognitionCase{"CubicOfStraightSpans", StraightSpansCubic, 0, 0, 0, 3},
-        RecognitionCase{"NurbsCircle",
-                        [] { return std::make_unique<ON_NurbsCurve>(NurbsCircle(ON_3dPoint(1, 2, 0), 3.0)); },
-                        0, 1, 1, 0},
+        RecognitionCase{
+            "NurbsCircle",
+            [] { return std::make_unique<ON_NurbsCurve>(NurbsCircle(ON_3dPoint(1, 2, 0), 3.0)); },
+            0, 1, 1, 0},
         RecognitionCase{"NurbsHalfCircle",
-                        [] { return std::make_unique<ON_NurbsCurve>(NurbsArc(ON_3dPoint(1, 2, 0), 3.0, ON_PI)); },
+                        [] {
+                            return std::make_unique<ON_NurbsCurve>(
+                                NurbsArc(ON_3dPoint(1, 2, 0), 3.0, ON_PI));
+                        },
                         0, 1, 0, 0},
         // Round, but not rational: never an arc.
         RecognitionCase{"QuadraticThroughCirclePoints",
-                        [] {
+                        []
+                        {
                             return std::make_unique<ON_NurbsCurve>(ClampedCurve(
                                 3, {ON_3dPoint(1, 0, 0), ON_3dPoint(1, 1, 0), ON_3dPoint(0, 1, 0),
                                     ON_3dPoint(-1, 1, 0), ON_3dPoint(-1, 0, 0)}));
                         },
                         0, 0, 0, 0},
         RecognitionCase{"DegreeOneNurbsCurve",
-                        [] {
+                        []
+                        {
                             return std::make_unique<ON_NurbsCurve>(ClampedCurve(
                                 2, {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 1, 0), ON_3dPoint(2, 0, 0),
                                     ON_3dPoint(3, 1, 0), ON_3dPoint(4, 0, 1)}));
                         },
                         0, 0, 0, 5},
         RecognitionCase{"PolyCurveOfTwoLines",
-                        [] {
-                            return PolyCurveOf({new ON_LineCurve(ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0)),
-                                                new ON_LineCurve(ON_3dPoint(1, 0, 0), ON_3dPoint(1, 2, 0))});
+                        []
+                        {
+                            return PolyCurveOf(
+                                {new ON_LineCurve(ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0)),
+                                 new ON_LineCurve(ON_3dPoint(1, 0, 0), ON_3dPoint(1, 2, 0))});
                         },
                         0, 0, 0, 3},
         RecognitionCase{"PolyCurveOfOneArc",
@@ -546,18 +587,18 @@ TEST(LmrCurveRecognition, PolylinePointsReplaceTheOutput)
     ON_Polyline polyline = corner;
     const ON_LineCurve lineCurve(ON_3dPoint(0, 0, 0), ON_3dPoint(3, 4, 0));
     ASSERT_EQ(LmrCurve::IsPolyline(&lineCurve, polyline), 1);
-    EXPECT_THAT(ToVector(polyline), ElementsAre(SamePoint(ON_3dPoint(0, 0, 0)),
-                                                SamePoint(ON_3dPoint(3, 4, 0))));
+    EXPECT_THAT(ToVector(polyline),
+                ElementsAre(SamePoint(ON_3dPoint(0, 0, 0)), SamePoint(ON_3dPoint(3, 4, 0))));
 
     const std::unique_ptr<ON_Curve> cubic = StraightSpansCubic();
     ASSERT_EQ(LmrCurve::IsPolyline(cubic.get(), polyline), 1);
-    EXPECT_THAT(ToVector(polyline), ElementsAre(SamePoint(ON_3dPoint(0, 0, 0)),
-                                                SamePoint(ON_3dPoint(3, 0, 0)),
-                                                SamePoint(ON_3dPoint(3, 3, 0))));
+    EXPECT_THAT(ToVector(polyline),
+                ElementsAre(SamePoint(ON_3dPoint(0, 0, 0)), SamePoint(ON_3dPoint(3, 0, 0)),
+                            SamePoint(ON_3dPoint(3, 3, 0))));
 
-    const ON_NurbsCurve zigzag = ClampedCurve(
-        2, {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 1, 0), ON_3dPoint(2, 0, 0), ON_3dPoint(3, 1, 0),
-            ON_3dPoint(4, 0, 1)});
+    const ON_NurbsCurve zigzag =
+        ClampedCurve(2, {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 1, 0), ON_3dPoint(2, 0, 0),
+                         ON_3dPoint(3, 1, 0), ON_3dPoint(4, 0, 1)});
     ASSERT_EQ(LmrCurve::IsPolyline(&zigzag, polyline), 1);
     EXPECT_THAT(ToVector(polyline),
                 ElementsAre(SamePoint(ON_3dPoint(0, 0, 0)), SamePoint(ON_3dPoint(1, 1, 0)),

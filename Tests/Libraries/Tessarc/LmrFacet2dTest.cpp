@@ -1,6 +1,5 @@
 #include "TessarcTestSupport.h"
 
-
 namespace
 {
 struct InsideCase
@@ -34,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       InsideCase{"NanometreOutside", ON_3dPoint(0.5, -1e-9, 0.0), 1},
                       InsideCase{"BesideEdge", ON_3dPoint(0.6, 0.6, 0.0), 0},
                       InsideCase{"EdgeExtension", ON_3dPoint(2.0, 0.0, 0.0), 0},
-                      InsideCase{"HypotenuseExtension", ON_3dPoint(1.3, -0.3, 0.0), 0},
+                      // Rounding takes the cosine at b just above 1 here.
+                      InsideCase{"HypotenuseExtension", ON_3dPoint(2.4247, -1.4247, 0.0), 0},
                       InsideCase{"FarAway", ON_3dPoint(-5.0, 7.0, 0.0), 0}),
     CaseName());
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "PointMatchers.h"
 
-
 #include <cmath>
 
 namespace
@@ -44,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       InsideCase{"NanometreOutside", ON_3dPoint(0.5, -1e-9, 0.0), 1},
                       InsideCase{"BesideEdge", ON_3dPoint(0.6, 0.6, 0.0), 0},
                       InsideCase{"EdgeExtension", ON_3dPoint(2.0, 0.0, 0.0), 0},
-                      InsideCase{"HypotenuseExtension", ON_3dPoint(1.3, -0.3, 0.0), 0},
+                      // Rounding takes the cosine at b just above 1 here.
+                      InsideCase{"HypotenuseExtension", ON_3dPoint(2.4247, -1.4247, 0.0), 0},
                       InsideCase{"FarAway", ON_3dPoint(-5.0, 7.0, 0.0), 0}),
     CaseName());
 
@@ -117,9 +117,13 @@ TEST_P(FacetIntersectTest, Hit)
     }
     EXPECT_EQ(result, test.result);
     if (test.writesOut)
+    {
         EXPECT_THAT(out, IsPoint(test.out.x, test.out.y, test.out.z));
+    }
     else
+    {
         EXPECT_THAT(out, SamePoint(untouched));
+    }
 }
 
 const ON_Line upward(ON_3dPoint(0.25, 0.25, 0.0), ON_3dPoint(0.25, 0.25, 1.0));
@@ -156,8 +160,9 @@ TEST(LmrFacet, CentroidIsTheMeanOfTheCorners)
                                    ON_3dPoint(0.0, 6.0, 0.0)),
                 IsPoint(1.0, 2.0, 1.0));
     // Divided by three, not multiplied by a third.
-    EXPECT_EQ(LmrFacet::Centroid(ON_3dPoint(0.1, 0, 0), ON_3dPoint(0.2, 0, 0), ON_3dPoint(0.4, 0, 0)).x,
-              (0.1 + 0.2 + 0.4) / 3.0);
+    EXPECT_EQ(
+        LmrFacet::Centroid(ON_3dPoint(0.1, 0, 0), ON_3dPoint(0.2, 0, 0), ON_3dPoint(0.4, 0, 0)).x,
+        (0.1 + 0.2 + 0.4) / 3.0);
 }
 
 struct DistanceCase
@@ -179,14 +184,13 @@ TEST_P(FacetDistanceTest, ClosestDistanceToPoint)
 
 INSTANTIATE_TEST_SUITE_P(
     Triangle, FacetDistanceTest,
-    ::testing::Values(DistanceCase{"AboveTheInterior", ON_3dPoint(0.25, 0.25, 2.0), 2.0},
-                      DistanceCase{"BelowTheInterior", ON_3dPoint(0.25, 0.25, -0.5), 0.5},
-                      DistanceCase{"InTheInterior", ON_3dPoint(0.25, 0.25, 0.0), 0.0},
-                      DistanceCase{"BesideAnEdge", ON_3dPoint(0.5, -1.0, 0.0), 1.0},
-                      DistanceCase{"BesideAndAboveAnEdge", ON_3dPoint(0.5, -1.0, 1.0),
-                                   std::sqrt(2.0)},
-                      DistanceCase{"BeyondTheHypotenuse", ON_3dPoint(1.0, 1.0, 0.0),
-                                   std::sqrt(0.5)},
-                      DistanceCase{"BeyondACorner", ON_3dPoint(-3.0, -4.0, 0.0), 5.0}),
+    ::testing::Values(
+        DistanceCase{"AboveTheInterior", ON_3dPoint(0.25, 0.25, 2.0), 2.0},
+        DistanceCase{"BelowTheInterior", ON_3dPoint(0.25, 0.25, -0.5), 0.5},
+        DistanceCase{"InTheInterior", ON_3dPoint(0.25, 0.25, 0.0), 0.0},
+        DistanceCase{"BesideAnEdge", ON_3dPoint(0.5, -1.0, 0.0), 1.0},
+        DistanceCase{"BesideAndAboveAnEdge", ON_3dPoint(0.5, -1.0, 1.0), std::sqrt(2.0)},
+        DistanceCase{"BeyondTheHypotenuse", ON_3dPoint(1.0, 1.0, 0.0), std::sqrt(0.5)},
+        DistanceCase{"BeyondACorner", ON_3dPoint(-3.0, -4.0, 0.0), 5.0}),
     CaseName());
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "PointMatchers.h"
 
-
 #include <cmath>
 
 namespace
@@ -66,9 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         CrossingCase{"Crossing", ON_Line(ON_3dPoint(0, 1, 3), ON_3dPoint(1, 0, -3)), 0, 1},
         CrossingCase{"SharedEnd", ON_Line(ON_3dPoint(1, 1, 0), ON_3dPoint(2, 0, 0)), 0, 0},
         CrossingCase{"SharedEndAllowed", ON_Line(ON_3dPoint(1, 1, 0), ON_3dPoint(2, 0, 0)), 1, 0},
-        CrossingCase{"EndingOnTheOther", ON_Line(ON_3dPoint(0.5, 0.5, 0), ON_3dPoint(1, 0, 0)), 1, 0},
-        CrossingCase{"EndsCloseAndCrossing",
-                     ON_Line(ON_3dPoint(0, 5e-5, 0), ON_3dPoint(1, -1, 0)), 0, 0},
+        CrossingCase{"EndingOnTheOther", ON_Line(ON_3dPoint(0.5, 0.5, 0), ON_3dPoint(1, 0, 0)), 1,
+                     0},
+        CrossingCase{"EndsCloseAndCrossing", ON_Line(ON_3dPoint(0, 5e-5, 0), ON_3dPoint(1, -1, 0)),
+                     0, 0},
         CrossingCase{"EndsCloseAndCrossingAllowed",
                      ON_Line(ON_3dPoint(0, 5e-5, 0), ON_3dPoint(1, -1, 0)), 1, 1},
         CrossingCase{"Apart", ON_Line(ON_3dPoint(2, 3, 0), ON_3dPoint(3, 2, 0)), 1, 0},
@@ -226,7 +226,8 @@ TEST_F(FilletTest, LeftTurn)
     EXPECT_NEAR(arc.Radius(), 2.0, 1e-12);
     EXPECT_THAT(arc.StartPoint(), IsNearPoint(8.0, 0.0, 5.0, 1e-12));
     EXPECT_THAT(arc.EndPoint(), IsNearPoint(10.0, 2.0, 5.0, 1e-12));
-    EXPECT_THAT(arc.MidPoint(), IsNearPoint(8.0 + std::sqrt(2.0), 2.0 - std::sqrt(2.0), 5.0, 1e-12));
+    EXPECT_THAT(arc.MidPoint(),
+                IsNearPoint(8.0 + std::sqrt(2.0), 2.0 - std::sqrt(2.0), 5.0, 1e-12));
     EXPECT_NEAR(arc.AngleRadians(), ON_PI / 2.0, 1e-12);
 }
 
@@ -237,7 +238,8 @@ TEST_F(FilletTest, RightTurn)
     EXPECT_THAT(l1.to, IsPoint(8.0, 0.0, 5.0));
     EXPECT_THAT(l2.from, IsPoint(10.0, -2.0, 5.0));
     EXPECT_THAT(arc.Center(), IsNearPoint(8.0, -2.0, 5.0, 1e-12));
-    EXPECT_THAT(arc.MidPoint(), IsNearPoint(8.0 + std::sqrt(2.0), -2.0 + std::sqrt(2.0), 5.0, 1e-12));
+    EXPECT_THAT(arc.MidPoint(),
+                IsNearPoint(8.0 + std::sqrt(2.0), -2.0 + std::sqrt(2.0), 5.0, 1e-12));
 }
 
 TEST_F(FilletTest, SegmentsThatStopShortOfTheCorner)

@@ -3,7 +3,6 @@
 #include "CurveFixtures.h"
 #include "PointMatchers.h"
 
-
 namespace
 {
 using ::testing::ElementsAre;
@@ -177,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LmrLine, ExtractPointsFollowsTheDirectionInSpace)
 {
     ON_3dPointArray out;
-    EXPECT_EQ(LmrLine::ExtractPoints(ON_Line(ON_3dPoint(1, 1, 1), ON_3dPoint(4, 5, 1)), 2.0, out), 4);
+    EXPECT_EQ(LmrLine::ExtractPoints(ON_Line(ON_3dPoint(1, 1, 1), ON_3dPoint(4, 5, 1)), 2.0, out),
+              4);
     EXPECT_THAT(ToVector(out), ElementsAre(IsPoint(1, 1, 1), IsPoint(2, 7.0 / 3.0, 1),
                                            IsPoint(3, 11.0 / 3.0, 1), IsPoint(4, 5, 1)));
 }
@@ -191,7 +191,8 @@ TEST(LmrLine, LineFromALineCurveOrADegreeOneNurbsCurve)
     EXPECT_THAT(out.to, SamePoint(ON_3dPoint(4, 5, 6)));
 
     // A bent degree-1 curve gives its chord.
-    const ON_NurbsCurve bent = ClampedCurve(2, {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 1, 0), ON_3dPoint(2, 0, 0)});
+    const ON_NurbsCurve bent =
+        ClampedCurve(2, {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 1, 0), ON_3dPoint(2, 0, 0)});
     EXPECT_EQ(LmrLine::GetLineFromGeometry(&bent, out), 1);
     EXPECT_THAT(out.from, SamePoint(ON_3dPoint(0, 0, 0)));
     EXPECT_THAT(out.to, SamePoint(ON_3dPoint(2, 0, 0)));
@@ -199,7 +200,8 @@ TEST(LmrLine, LineFromALineCurveOrADegreeOneNurbsCurve)
 
 TEST(LmrLine, NoLineFromOtherGeometry)
 {
-    const ON_NurbsCurve cubic = ClampedCurve(4, {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0), ON_3dPoint(2, 0, 0), ON_3dPoint(3, 0, 0)});
+    const ON_NurbsCurve cubic = ClampedCurve(
+        4, {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0), ON_3dPoint(2, 0, 0), ON_3dPoint(3, 0, 0)});
     const ON_ArcCurve arc(ON_Circle(ON_3dPoint(0, 0, 0), 1.0));
     const ON_Geometry* const others[] = {&cubic, &arc, nullptr};
     for (const ON_Geometry* geometry : others)

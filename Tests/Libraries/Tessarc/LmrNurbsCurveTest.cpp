@@ -3,7 +3,6 @@
 #include "CurveFixtures.h"
 #include "PointMatchers.h"
 
-
 #include <cmath>
 #include <string>
 
@@ -27,9 +26,8 @@ ON_NurbsCurve RationalQuadratic()
     return curve;
 }
 
-const ON_NurbsCurve straightCubic =
-    ClampedCurve(4, {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0), ON_3dPoint(2, 0, 0),
-                     ON_3dPoint(3, 0, 0)});
+const ON_NurbsCurve straightCubic = ClampedCurve(
+    4, {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0), ON_3dPoint(2, 0, 0), ON_3dPoint(3, 0, 0)});
 
 class LmrNurbsCurveTest : public ::testing::Test
 {
@@ -49,8 +47,8 @@ TEST_F(LmrNurbsCurveTest, ControlPointsInEuclideanForm)
     ON_Polyline polyline;
     polyline.Append(untouched);
     LmrNurbsCurve::CreatePolylineFromControlPoints(straightCubic, polyline);
-    EXPECT_THAT(ToVector(polyline),
-                ElementsAre(IsPoint(0, 0, 0), IsPoint(1, 0, 0), IsPoint(2, 0, 0), IsPoint(3, 0, 0)));
+    EXPECT_THAT(ToVector(polyline), ElementsAre(IsPoint(0, 0, 0), IsPoint(1, 0, 0),
+                                                IsPoint(2, 0, 0), IsPoint(3, 0, 0)));
 }
 
 TEST_F(LmrNurbsCurveTest, PolylineOfADegreeOneCurveIsItsControlPolygon)
@@ -75,8 +73,8 @@ TEST_F(LmrNurbsCurveTest, PolylineAlongTheLength)
     for (int k = 0; k < 9; ++k)
     {
         const double angle = 2.0 * ON_PI * k / 8.0;
-        EXPECT_THAT(out[k], IsNearPoint(radius * std::cos(angle), radius * std::sin(angle), 0.0,
-                                        1e-7))
+        EXPECT_THAT(out[k],
+                    IsNearPoint(radius * std::cos(angle), radius * std::sin(angle), 0.0, 1e-7))
             << k;
     }
 }
@@ -99,7 +97,8 @@ TEST_F(LmrNurbsCurveTest, PolylineWithASpacingCoveringTheCurveIsItsEnds)
 {
     ON_Polyline out;
     LmrNurbsCurve::CreatePolyline(NurbsArc(ON_3dPoint(0, 0, 0), 1.0, ON_PI), 4.0, out);
-    EXPECT_THAT(ToVector(out), ElementsAre(IsNearPoint(1, 0, 0, 1e-12), IsNearPoint(-1, 0, 0, 1e-12)));
+    EXPECT_THAT(ToVector(out),
+                ElementsAre(IsNearPoint(1, 0, 0, 1e-12), IsNearPoint(-1, 0, 0, 1e-12)));
 }
 
 TEST_F(LmrNurbsCurveTest, PolylineWithAnImpossibleSpacingIsEmpty)
@@ -233,7 +232,8 @@ TEST_F(LmrNurbsCurveTest, Make2DFlattensAndDropsTheWeights)
         EXPECT_THAT(ON_3dPoint(cv.x, cv.y, cv.z), IsPoint(expected[i].x, expected[i].y, 0.0));
     }
 
-    ON_NurbsCurve cubic = ClampedCurve(4, {ON_3dPoint(0, 0, 1), ON_3dPoint(1, 2, 3), ON_3dPoint(2, 0, -4), ON_3dPoint(3, 1, 5)});
+    ON_NurbsCurve cubic = ClampedCurve(
+        4, {ON_3dPoint(0, 0, 1), ON_3dPoint(1, 2, 3), ON_3dPoint(2, 0, -4), ON_3dPoint(3, 1, 5)});
     LmrNurbsCurve::Make2D(cubic);
     for (int i = 0; i < 4; ++i)
     {
@@ -248,7 +248,8 @@ TEST_F(LmrNurbsCurveTest, PointsOfAStraightCurveAreItsEnds)
     ON_3dPointArray out;
     out.Append(untouched);
     EXPECT_EQ(LmrNurbsCurve::GetPoints(straightCubic, out, 15.0), 1);
-    EXPECT_THAT(ToVector(out), ElementsAre(SamePoint(ON_3dPoint(0, 0, 0)), SamePoint(ON_3dPoint(3, 0, 0))));
+    EXPECT_THAT(ToVector(out),
+                ElementsAre(SamePoint(ON_3dPoint(0, 0, 0)), SamePoint(ON_3dPoint(3, 0, 0))));
 }
 
 TEST_F(LmrNurbsCurveTest, PointsOfACurveWithoutADomainAreNone)

@@ -23,6 +23,8 @@
 
 #include "opennurbs_defines.h"
 
+#include <cstring>
+
 // Identity of a class: its name and the identity of its base class.
 class ON_CLASS ON_ClassId
 {
@@ -35,11 +37,14 @@ public:
     const char* ClassName() const { return m_class_name; }
     const ON_ClassId* BaseClass() const { return m_base_class; } // null for ON_Object
 
-    // True when this class is potential_parent or derives from it.
+    // True when this class is potential_parent or derives from it. Every library keeps its own
+    // copy of an identity (see ON_CLASS_ID), so copies from different libraries are matched by
+    // their names.
     bool IsDerivedFrom(const ON_ClassId* potential_parent) const
     {
         for (const ON_ClassId* id = this; id != nullptr; id = id->m_base_class)
-            if (id == potential_parent)
+            if (id == potential_parent ||
+                std::strcmp(id->m_class_name, potential_parent->m_class_name) == 0)
                 return true;
         return false;
     }
@@ -49,9 +54,13 @@ private:
     const ON_ClassId* m_base_class;
 };
 
+// A class identity is an inline variable, emitted by every library that takes its address (as
+// Cast does). Hidden, it stays inside each of them instead of being exported by all.
+#define ON_CLASS_ID __attribute__((visibility("hidden"))) static constexpr ON_ClassId
+
 #define ON_OBJECT_DECLARE(cls, base_cls)                                                           \
 public:                                                                                            \
-    static constexpr ON_ClassId m_ON_class_id{#cls, &base_cls::m_ON_class_id};                     \
+    ON_CLASS_ID m_ON_class_id{#cls, &base_cls::m_ON_class_id};                                     \
     static cls* Cast(ON_Object* p)                                                                 \
     {                                                                                              \
         return (p != nullptr && p->IsKindOf(&m_ON_class_id)) ? static_cast<cls*>(p) : nullptr;     \
@@ -70,7 +79,7 @@ public:                                                                         
 class ON_CLASS ON_Object
 {
 public:
-    static constexpr ON_ClassId m_ON_class_id{"ON_Object", nullptr};
+    ON_CLASS_ID m_ON_class_id{"ON_Object", nullptr};
     static ON_Object* Cast(ON_Object* p) { return p; }
     static const ON_Object* Cast(const ON_Object* p) { return p; }
 

@@ -1,6 +1,6 @@
 #include "LmrMesh.h"
 
-#include "MeshFixtures.h"
+#include "LmrMeshRefineFixtures.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,14 +22,12 @@ const ON_3dPoint Z(0, 1, 0);
 // The unit square as the triangles f = (W, X, Y) and g = (W, Y, Z) on the diagonal W-Y.
 ON_Mesh SquareOfTwoTriangles()
 {
-    return MakeMesh({W, X, Y, Z}, {{0, 1, 2}, {0, 2, 3}});
+    return MakeMesh({W, X, Y, Z}, {Tri(0, 1, 2), Tri(0, 2, 3)});
 }
 
-class LmrMeshEdges : public ::testing::Test
+class LmrMeshEdges : public LmrMeshTest
 {
 protected:
-    void SetUp() override { LmrMesh::SetError(L"earlier text"); }
-
     // The failure's text, with the mesh as it was.
     void ExpectRefused(const ON_Mesh& mesh, const ON_Mesh& before, const wchar_t* text)
     {
@@ -99,8 +97,8 @@ TEST_F(LmrMeshEdges, DeleteEdgeRemovesTheFacesOfTheEdge)
 TEST_F(LmrMeshEdges, DeleteEdgeKeepsTheThirdFaceOfANonManifoldEdge)
 {
     // Three triangles on the edge from the origin to (1, 0, 0).
-    ON_Mesh fin =
-        MakeMesh({W, X, {0.5, 1, 0}, {0.5, -1, 0}, {0.5, 0, 1}}, {{0, 1, 2}, {1, 0, 3}, {0, 1, 4}});
+    ON_Mesh fin = MakeMesh({W, X, {0.5, 1, 0}, {0.5, -1, 0}, {0.5, 0, 1}},
+                           {Tri(0, 1, 2), Tri(1, 0, 3), Tri(0, 1, 4)});
     EXPECT_EQ(LmrMesh::DeleteEdge(fin, ON_Line(W, X)), 1);
     ASSERT_EQ(fin.FaceCount(), 1);
     EXPECT_THAT(FaceCorners(fin, 0),
@@ -171,7 +169,7 @@ TEST_F(LmrMeshEdges, SwapEdgeTurnsTheDiagonalKeepingOrientation)
 
 TEST_F(LmrMeshEdges, SwapEdgeOfClockwiseTrianglesKeepsThemClockwise)
 {
-    ON_Mesh mesh = MakeMesh({W, X, Y, Z}, {{0, 2, 1}, {0, 3, 2}});
+    ON_Mesh mesh = MakeMesh({W, X, Y, Z}, {Tri(0, 2, 1), Tri(0, 3, 2)});
     ASSERT_EQ(LmrMesh::SwapEdge(mesh, ON_Line(W, Y)), 1);
     EXPECT_LT(NormalZ(mesh, 0), 0.0);
     EXPECT_LT(NormalZ(mesh, 1), 0.0);
@@ -190,29 +188,30 @@ TEST_F(LmrMeshEdges, SwapEdgeRefusesWhatItCannotSwap)
     const wchar_t* notTwoTriangles = L"Edge must connect two triangular faces";
     const ON_3dPoint A(0, 0, 0), B(1, 0, 0), C(1, 1, 0);
     const std::vector<Case> cases = {
-        {"concave in XY", MakeMesh({A, B, C, {-1, -0.5, 0}}, {{0, 1, 2}, {0, 2, 3}}), ON_Line(A, C),
-         notConvex},
-        {"three corners collinear in XY", MakeMesh({A, B, C, {-1, -1, 1}}, {{0, 1, 2}, {0, 2, 3}}),
+        {"concave in XY", MakeMesh({A, B, C, {-1, -0.5, 0}}, {Tri(0, 1, 2), Tri(0, 2, 3)}),
          ON_Line(A, C), notConvex},
+        {"three corners collinear in XY",
+         MakeMesh({A, B, C, {-1, -1, 1}}, {Tri(0, 1, 2), Tri(0, 2, 3)}), ON_Line(A, C), notConvex},
         {"in a vertical plane",
-         MakeMesh({{0, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0, 1}}, {{0, 1, 2}, {0, 2, 3}}),
+         MakeMesh({{0, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0, 1}}, {Tri(0, 1, 2), Tri(0, 2, 3)}),
          ON_Line(ON_3dPoint(0, 0, 0), ON_3dPoint(0, 1, 1)), notConvex},
         // A convex rectangle whose cross products, 5e-5, fall below the absolute bound.
         {"small rectangle",
-         MakeMesh({A, {0.01, 0, 0}, {0.01, 0.005, 0}, {0, 0.005, 0}}, {{0, 1, 2}, {0, 2, 3}}),
+         MakeMesh({A, {0.01, 0, 0}, {0.01, 0.005, 0}, {0, 0.005, 0}}, {Tri(0, 1, 2), Tri(0, 2, 3)}),
          ON_Line(A, ON_3dPoint(0.01, 0.005, 0)), notConvex},
         {"triangle beside a quadrilateral",
-         MakeMesh({A, B, C, {0, 1, 0}, {-1, 0.5, 0}}, {{0, 1, 2}, {0, 2, 3, 4}}), ON_Line(A, C),
-         notTwoTriangles},
+         MakeMesh({A, B, C, {0, 1, 0}, {-1, 0.5, 0}}, {Tri(0, 1, 2), Quad(0, 2, 3, 4)}),
+         ON_Line(A, C), notTwoTriangles},
         {"boundary edge", SquareOfTwoTriangles(), ON_Line(W, X),
          L"Boundary edges cannot be swapped"},
         {"three triangles on the edge",
          MakeMesh({W, X, {0.5, 1, 0}, {0.5, -1, 0}, {0.5, 0, 1}},
-                  {{0, 1, 2}, {1, 0, 3}, {0, 1, 4}}),
+                  {Tri(0, 1, 2), Tri(1, 0, 3), Tri(0, 1, 4)}),
          ON_Line(W, X), notTwoTriangles},
         {"duplicated triangle on vertices of its own",
-         MakeMesh({A, B, C, A, C, B}, {{0, 1, 2}, {3, 4, 5}}), ON_Line(A, B), notTwoTriangles},
-        {"triangle with two corners at one position", MakeMesh({A, C, C}, {{0, 1, 2}}),
+         MakeMesh({A, B, C, A, C, B}, {Tri(0, 1, 2), Tri(3, 4, 5)}), ON_Line(A, B),
+         notTwoTriangles},
+        {"triangle with two corners at one position", MakeMesh({A, C, C}, {Tri(0, 1, 2)}),
          ON_Line(A, C), notTwoTriangles},
     };
     for (const Case& c : cases)
@@ -233,7 +232,7 @@ TEST_F(LmrMeshEdges, MoveEdgeByMovesEveryVertexAtItsEnds)
     EXPECT_TRUE(SameMesh(mesh, before));
 
     // A third triangle touches the square at W and X through vertices of its own.
-    mesh = MakeMesh({W, X, Y, Z, W, {0.5, -1, 0}, X}, {{0, 1, 2}, {0, 2, 3}, {4, 5, 6}});
+    mesh = MakeMesh({W, X, Y, Z, W, {0.5, -1, 0}, X}, {Tri(0, 1, 2), Tri(0, 2, 3), Tri(4, 5, 6)});
     ASSERT_EQ(
         LmrMesh::MoveEdgeBy(mesh, LmrMesh::GetEdgeIndex(mesh, ON_Line(W, X)), ON_3dVector(0, 0, 2)),
         1);
@@ -249,7 +248,7 @@ TEST_F(LmrMeshEdges, MoveEdgeByMovesEveryVertexAtItsEnds)
 TEST_F(LmrMeshEdges, MoveEdgeByThatEmptiesTheMeshFails)
 {
     // W moved onto Y collapses the only triangle.
-    const ON_Mesh before = MakeMesh({W, X, Y}, {{0, 1, 2}});
+    const ON_Mesh before = MakeMesh({W, X, Y}, {Tri(0, 1, 2)});
     ON_Mesh mesh = before;
     EXPECT_EQ(LmrMesh::MoveEdgeBy(mesh, LmrMesh::GetEdgeIndex(mesh, ON_Line(W, X)), Y - W), 0);
     ExpectRefused(mesh, before, L"Operation results in an invalid mesh");
@@ -260,7 +259,7 @@ TEST_F(LmrMeshEdges, CollapseEdgeMergesItsEndsAtTheMidpoint)
     // A square of side 2 as four triangles around its centre.
     const ON_3dPoint centre(1, 1, 0);
     ON_Mesh mesh = MakeMesh({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, centre},
-                            {{0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}});
+                            {Tri(0, 1, 4), Tri(1, 2, 4), Tri(2, 3, 4), Tri(3, 0, 4)});
     ASSERT_EQ(LmrMesh::CollapseEdge(mesh, LmrMesh::GetEdgeIndex(mesh, ON_Line(W, centre))), 1);
     EXPECT_EQ(mesh.FaceCount(), 2);
     EXPECT_EQ(mesh.VertexCount(), 4);
@@ -275,7 +274,7 @@ TEST_F(LmrMeshEdges, CollapseEdgeMergesItsEndsAtTheMidpoint)
 
 TEST_F(LmrMeshEdges, CollapseEdgeOfTheOnlyTriangleFails)
 {
-    const ON_Mesh before = MakeMesh({W, X, Y}, {{0, 1, 2}});
+    const ON_Mesh before = MakeMesh({W, X, Y}, {Tri(0, 1, 2)});
     ON_Mesh mesh = before;
     EXPECT_EQ(LmrMesh::CollapseEdge(mesh, 0), 0);
     ExpectRefused(mesh, before, L"Operation results in an invalid mesh");

@@ -1,7 +1,7 @@
 #include "LmrMesh.h"
 
 #include "LmrPoint.h"
-#include "MeshFixtures.h"
+#include "LmrMeshRefineFixtures.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,17 +22,9 @@ const ON_3dPoint B(1, 0, 0);
 const ON_3dPoint C(1, 1, 0);
 const ON_3dPoint D(0, 1, 0);
 
-void AddUpwardNormals(ON_Mesh& mesh)
-{
-    for (int vi = 0; vi < mesh.VertexCount(); ++vi)
-        mesh.m_N.Append(ON_3fVector(0, 0, 1));
-}
-
-class LmrMeshRefinement : public ::testing::Test
+class LmrMeshRefinement : public LmrMeshTest
 {
 protected:
-    void SetUp() override { LmrMesh::SetError(L"earlier text"); }
-
     // The failure's text, with the mesh as it was.
     static void ExpectRefused(const ON_Mesh& mesh, const ON_Mesh& before, const wchar_t* text)
     {
@@ -44,15 +36,16 @@ protected:
 // A unit square at z = 5, with corner 2 lifted by `lift`.
 ON_Mesh SquareAtFive(double lift)
 {
-    ON_Mesh mesh = MakeMesh({{0, 0, 5}, {1, 0, 5}, {1, 1, 5 + lift}, {0, 1, 5}}, {{0, 1, 2, 3}});
-    AddUpwardNormals(mesh);
+    ON_Mesh mesh =
+        MakeMesh({{0, 0, 5}, {1, 0, 5}, {1, 1, 5 + lift}, {0, 1, 5}}, {Quad(0, 1, 2, 3)});
+    AddUpNormals(mesh);
     return mesh;
 }
 
 TEST_F(LmrMeshRefinement, BreakQuadsWithoutQuadrilateralsTouchesNothing)
 {
-    ON_Mesh mesh = MakeMesh({A, B, C, D}, {{0, 1, 2}, {0, 2, 3}});
-    AddUpwardNormals(mesh);
+    ON_Mesh mesh = MakeMesh({A, B, C, D}, {Tri(0, 1, 2), Tri(0, 2, 3)});
+    AddUpNormals(mesh);
     const ON_Mesh before = mesh;
     int broken = 42;
     EXPECT_EQ(LmrMesh::BreakQuads(mesh, LmrMesh::BreakAllQuads, &broken), 1);
@@ -64,7 +57,7 @@ TEST_F(LmrMeshRefinement, BreakQuadsWithoutQuadrilateralsTouchesNothing)
 
 TEST_F(LmrMeshRefinement, BreakAllQuadsBreaksEachInPlaceOnItsVertices)
 {
-    const ON_Mesh grid = FlatQuadGrid(2, 2);
+    const ON_Mesh grid = QuadGrid(2);
     ON_Mesh mesh = grid;
     int broken = -1;
     ASSERT_EQ(LmrMesh::BreakQuads(mesh, LmrMesh::BreakAllQuads, &broken), 1);
@@ -111,10 +104,10 @@ TEST_F(LmrMeshRefinement, BreakModesSelectByPlanarity)
         EXPECT_FALSE(mesh.HasVertexNormals()); // rebuilt also when nothing is broken
         const Corners p = FaceCorners(before, 0);
         if (c.broken == 1)
-            EXPECT_EQ(AllFaceCorners(mesh),
+            EXPECT_EQ(FacePositions(mesh),
                       (std::vector<Corners>{{p[0], p[1], p[2]}, {p[2], p[3], p[0]}}));
         else
-            EXPECT_EQ(AllFaceCorners(mesh), std::vector<Corners>{p});
+            EXPECT_EQ(FacePositions(mesh), std::vector<Corners>{p});
     }
 }
 
@@ -127,7 +120,7 @@ TEST_F(LmrMeshRefinement, BreakQuadsTakesANullCount)
 
 TEST_F(LmrMeshRefinement, BreakQuadsEmptiesTheTextAndCountsBeforeValidating)
 {
-    ON_Mesh triangle = MakeMesh({A, B, D}, {{0, 1, 2}});
+    ON_Mesh triangle = MakeMesh({A, B, D}, {Tri(0, 1, 2)});
     EXPECT_EQ(LmrMesh::BreakQuad(triangle, 0), 0);
     EXPECT_EQ(LmrMesh::GetError(), L"Face is not a quad");
     EXPECT_EQ(LmrMesh::BreakQuads(triangle, LmrMesh::BreakNonPlanarQuads, nullptr), 1);
@@ -135,7 +128,7 @@ TEST_F(LmrMeshRefinement, BreakQuadsEmptiesTheTextAndCountsBeforeValidating)
 
     // A corner that is not a number makes the result invalid.
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const ON_Mesh before = MakeMesh({A, B, {1, 1, nan}, D}, {{0, 1, 2, 3}});
+    const ON_Mesh before = MakeMesh({A, B, {1, 1, nan}, D}, {Quad(0, 1, 2, 3)});
     ON_Mesh mesh = before;
     int broken = -1;
     EXPECT_EQ(LmrMesh::BreakQuads(mesh, LmrMesh::BreakAllQuads, &broken), 0);
@@ -157,12 +150,12 @@ TEST_F(LmrMeshRefinement, IsFacePlanar)
         {"corner lifted by 0.001", SquareAtFive(0.001), 0, 0},
         {"corner lifted by one step of single precision", SquareAtFive(0x1p-21), 0, 0},
         {"quadrilateral in the plane z = x",
-         MakeMesh({{0, 0, 0}, {1, 0, 1}, {1, 1, 1}, {0, 1, 0}}, {{0, 1, 2, 3}}), 0, 1},
-        {"triangle", MakeMesh({A, B, {0, 1, 3}}, {{0, 1, 2}}), 0, 1},
+         MakeMesh({{0, 0, 0}, {1, 0, 1}, {1, 1, 1}, {0, 1, 0}}, {Quad(0, 1, 2, 3)}), 0, 1},
+        {"triangle", MakeMesh({A, B, {0, 1, 3}}, {Tri(0, 1, 2)}), 0, 1},
         // Nothing outside the lists is read.
-        {"triangle naming vertices that do not exist", MakeMesh({A}, {{0, 5, 6}}), 0, 1},
-        {"quadrilateral naming a vertex that does not exist", MakeMesh({A, B, C}, {{0, 1, 2, 3}}),
-         0, 0},
+        {"triangle naming vertices that do not exist", MakeMesh({A}, {Tri(0, 5, 6)}), 0, 1},
+        {"quadrilateral naming a vertex that does not exist",
+         MakeMesh({A, B, C}, {Quad(0, 1, 2, 3)}), 0, 0},
         {"index -1", SquareAtFive(0.0), -1, 0},
         {"index equal to the face count", SquareAtFive(0.0), 1, 0},
     };
@@ -176,10 +169,10 @@ TEST_F(LmrMeshRefinement, IsFacePlanar)
 
 TEST_F(LmrMeshRefinement, BreakQuadPutsItsTrianglesLastOnNewVertices)
 {
-    ON_Mesh mesh =
-        MakeMesh({A, B, C, D, {2, 0, 0}, {0.5, 2, 0}}, {{1, 4, 2}, {0, 1, 2, 3}, {3, 2, 5}});
+    ON_Mesh mesh = MakeMesh({A, B, C, D, {2, 0, 0}, {0.5, 2, 0}},
+                            {Tri(1, 4, 2), Quad(0, 1, 2, 3), Tri(3, 2, 5)});
     ASSERT_EQ(LmrMesh::BreakQuad(mesh, 1), 1);
-    EXPECT_EQ(AllFaceCorners(mesh),
+    EXPECT_EQ(FacePositions(mesh),
               (std::vector<Corners>{{B, {2, 0, 0}, C}, {D, C, {0.5, 2, 0}}, {A, B, C}, {C, D, A}}));
     // A went with the quadrilateral; six vertices came with the two triangles.
     EXPECT_EQ(mesh.VertexCount(), 5 + 6);
@@ -191,7 +184,7 @@ TEST_F(LmrMeshRefinement, BreakQuadPutsItsTrianglesLastOnNewVertices)
 
 TEST_F(LmrMeshRefinement, BreakQuadRefusesATriangleOrAMissingFace)
 {
-    const ON_Mesh before = MakeMesh({A, B, C, D, {2, 0, 0}}, {{1, 4, 2}, {0, 1, 2, 3}});
+    const ON_Mesh before = MakeMesh({A, B, C, D, {2, 0, 0}}, {Tri(1, 4, 2), Quad(0, 1, 2, 3)});
     ON_Mesh mesh = before;
     EXPECT_EQ(LmrMesh::BreakQuad(mesh, 0), 0);
     ExpectRefused(mesh, before, L"Face is not a quad");
@@ -205,14 +198,14 @@ TEST_F(LmrMeshRefinement, BreakQuadRefusesATriangleOrAMissingFace)
 
 TEST_F(LmrMeshRefinement, SubDivideGivesEachFaceFourOnVerticesOfTheirOwn)
 {
-    ON_Mesh triangle = MakeMesh({A, B, D}, {{0, 1, 2}});
+    ON_Mesh triangle = MakeMesh({A, B, D}, {Tri(0, 1, 2)});
     ASSERT_EQ(LmrMesh::SubDivide(triangle), 1);
     ON_Mesh expected;
     ASSERT_EQ(LmrMesh::CreateSubDividedFace(expected, A, B, D, D), 1);
-    EXPECT_EQ(AllFaceCorners(triangle), AllFaceCorners(expected));
+    EXPECT_EQ(FacePositions(triangle), FacePositions(expected));
     EXPECT_EQ(triangle.VertexCount(), 12);
 
-    ON_Mesh quad = FlatQuadGrid(1, 1);
+    ON_Mesh quad = QuadGrid(1);
     ASSERT_EQ(LmrMesh::SubDivide(quad), 1);
     ASSERT_EQ(quad.FaceCount(), 4);
     EXPECT_EQ(quad.VertexCount(), 16);
@@ -227,7 +220,7 @@ TEST_F(LmrMeshRefinement, SubDivideGivesEachFaceFourOnVerticesOfTheirOwn)
 TEST_F(LmrMeshRefinement, SubDivideLeavesNoTJunction)
 {
     // Quadrilaterals on shared vertices beside two triangles on vertices of their own.
-    ON_Mesh mesh = QuadGrid(3, 2, [](int i, int j) { return 0.25 * i * j; });
+    ON_Mesh mesh = RectangularGrid(3, 2, [](int i, int j) { return 0.25 * i * j; });
     ASSERT_EQ(LmrMesh::BreakQuad(mesh, 4), 1);
     ASSERT_EQ(mesh.FaceCount(), 7);
     ASSERT_EQ(LmrMesh::SubDivide(mesh), 1);
@@ -242,7 +235,7 @@ TEST_F(LmrMeshRefinement, SubDivideTellsTrianglesByTheirIndices)
     // Corners 2 and 3 at one position on two vertices: a quadrilateral, subdivided into four
     // quadrilaterals, of which the two with a collapsed side come out as triangles. As a
     // triangle it would have given four triangles.
-    ON_Mesh mesh = MakeMesh({A, B, C, C}, {{0, 1, 2, 3}});
+    ON_Mesh mesh = MakeMesh({A, B, C, C}, {Quad(0, 1, 2, 3)});
     ASSERT_EQ(LmrMesh::SubDivide(mesh), 1);
     ASSERT_EQ(mesh.FaceCount(), 4);
     EXPECT_TRUE(mesh.m_F[0].IsQuad());
@@ -254,7 +247,7 @@ TEST_F(LmrMeshRefinement, SubDivideReadsCornersThroughTheTopology)
     // The origin on two vertices, the first with x = -0: both triangles' sub-faces take the
     // position of the first.
     const ON_3dPoint negativeZero(-0.0, 0, 0);
-    ON_Mesh mesh = MakeMesh({negativeZero, B, D, A, {0, -1, 0}, B}, {{0, 1, 2}, {3, 4, 5}});
+    ON_Mesh mesh = MakeMesh({negativeZero, B, D, A, {0, -1, 0}, B}, {Tri(0, 1, 2), Tri(3, 4, 5)});
     ASSERT_EQ(LmrMesh::SubDivide(mesh), 1);
     ASSERT_EQ(mesh.FaceCount(), 8);
     EXPECT_TRUE(Identical(FaceCorners(mesh, 4)[0], negativeZero));
@@ -267,7 +260,7 @@ TEST_F(LmrMeshRefinement, SubDivideOfNothingFails)
     EXPECT_EQ(LmrMesh::SubDivide(mesh), 0);
     ExpectRefused(mesh, before, L"Operation results in an invalid mesh");
     // Only degenerate pieces.
-    const ON_Mesh point = MakeMesh({A, A, A}, {{0, 1, 2}});
+    const ON_Mesh point = MakeMesh({A, A, A}, {Tri(0, 1, 2)});
     mesh = point;
     LmrMesh::SetError(L"");
     EXPECT_EQ(LmrMesh::SubDivide(mesh), 0);
@@ -279,8 +272,8 @@ TEST_F(LmrMeshRefinement, SubDivideOfNothingFails)
 ON_Mesh Fan()
 {
     ON_Mesh mesh = MakeMesh({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1, 1, 0}, {9, 9, 9}},
-                            {{0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}});
-    AddUpwardNormals(mesh);
+                            {Tri(0, 1, 4), Tri(1, 2, 4), Tri(2, 3, 4), Tri(3, 0, 4)});
+    AddUpNormals(mesh);
     return mesh;
 }
 
@@ -311,7 +304,7 @@ TEST_F(LmrMeshRefinement, SmoothMovesTowardTheMeanOfTheVertexAndItsNeighbours)
     }
     // A boundary vertex of a lone quadrilateral moves onto the mean of itself and its two
     // neighbours.
-    ON_Mesh quad = FlatQuadGrid(1, 1);
+    ON_Mesh quad = QuadGrid(1);
     ASSERT_EQ(LmrMesh::Smooth(quad, 1.0), 1);
     EXPECT_THAT(ON_3dPoint(quad.m_V[0]), IsNearPoint(1.0 / 3, 1.0 / 3, 0.0, 1e-6));
     EXPECT_THAT(ON_3dPoint(quad.m_V[3]), IsNearPoint(2.0 / 3, 2.0 / 3, 0.0, 1e-6));

@@ -1,6 +1,6 @@
 #include "LmrMesh.h"
 
-#include "MeshFixtures.h"
+#include "LmrMeshRefineFixtures.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,14 +24,12 @@ const ON_3dPoint D(0, 1, 0);
 // The unit square as the triangles (A, B, C) and (A, C, D) on the diagonal A-C.
 ON_Mesh SquareOfTwoTriangles()
 {
-    return MakeMesh({A, B, C, D}, {{0, 1, 2}, {0, 2, 3}});
+    return MakeMesh({A, B, C, D}, {Tri(0, 1, 2), Tri(0, 2, 3)});
 }
 
-class LmrMeshSplitting : public ::testing::Test
+class LmrMeshSplitting : public LmrMeshTest
 {
 protected:
-    void SetUp() override { LmrMesh::SetError(L"earlier text"); }
-
     // Every face turns counter-clockwise seen from +z.
     static void ExpectCounterClockwise(const ON_Mesh& mesh)
     {
@@ -66,7 +64,7 @@ TEST_P(CreateSplitFacePatterns, CutsAtTheFirstSideThatHoldsThePoint)
     ON_Mesh result;
     ASSERT_EQ(LmrMesh::CreateSplitFace(result, c.point, c.face[0], c.face[1], c.face[2], c.face[3]),
               1);
-    EXPECT_EQ(AllFaceCorners(result), c.pieces);
+    EXPECT_EQ(FacePositions(result), c.pieces);
     ExpectCounterClockwise(result);
     EXPECT_EQ(LmrMesh::GetError(), L"earlier text");
 }
@@ -109,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LmrMeshSplitting, CreateSplitFaceRefusesAPointOffEverySide)
 {
-    const ON_Mesh before = MakeMesh({C, D, A}, {{0, 1, 2}});
+    const ON_Mesh before = MakeMesh({C, D, A}, {Tri(0, 1, 2)});
     ON_Mesh result = before;
     EXPECT_EQ(LmrMesh::CreateSplitFace(result, {0.25, 0.25, 0}, A, B, D, D), 0);
     ExpectRefused(result, before, L"Point does not lie on an edge");
@@ -118,7 +116,7 @@ TEST_F(LmrMeshSplitting, CreateSplitFaceRefusesAPointOffEverySide)
 
 TEST_F(LmrMeshSplitting, BuildersReplaceTheirResult)
 {
-    ON_Mesh result = MakeMesh({C, D, A}, {{0, 1, 2}});
+    ON_Mesh result = MakeMesh({C, D, A}, {Tri(0, 1, 2)});
     ASSERT_EQ(LmrMesh::CreateSplitFace(result, {0.5, 0, 0}, A, B, D, D), 1);
     EXPECT_EQ(result.FaceCount(), 2);
     ASSERT_EQ(LmrMesh::CreateSubDividedFace(result, A, B, D, D), 1);
@@ -130,7 +128,7 @@ TEST_F(LmrMeshSplitting, CreateSubDividedFaceOfATriangle)
     ON_Mesh result;
     ASSERT_EQ(LmrMesh::CreateSubDividedFace(result, A, B, D, D), 1);
     const ON_3dPoint m01(0.5, 0, 0), m12(0.5, 0.5, 0), m20(0, 0.5, 0);
-    EXPECT_EQ(AllFaceCorners(result),
+    EXPECT_EQ(FacePositions(result),
               (std::vector<Corners>{{A, m01, m20}, {B, m12, m01}, {D, m20, m12}, {m01, m12, m20}}));
     EXPECT_EQ(result.VertexCount(), 12);
     ExpectCounterClockwise(result);
@@ -141,7 +139,7 @@ TEST_F(LmrMeshSplitting, CreateSubDividedFaceOfAQuadrilateral)
     ON_Mesh result;
     ASSERT_EQ(LmrMesh::CreateSubDividedFace(result, A, B, C, D), 1);
     const ON_3dPoint m01(0.5, 0, 0), m12(1, 0.5, 0), m23(0.5, 1, 0), m30(0, 0.5, 0), k(0.5, 0.5, 0);
-    EXPECT_EQ(AllFaceCorners(result),
+    EXPECT_EQ(FacePositions(result),
               (std::vector<Corners>{
                   {A, m01, k, m30}, {B, m12, k, m01}, {C, m23, k, m12}, {D, m30, k, m23}}));
     EXPECT_EQ(result.VertexCount(), 16);
@@ -187,7 +185,7 @@ TEST_F(LmrMeshSplitting, BuildersTellTrianglesApartDifferently)
 
 TEST_F(LmrMeshSplitting, CreateSubDividedFaceOfAPointFails)
 {
-    const ON_Mesh before = MakeMesh({C, D, A}, {{0, 1, 2}});
+    const ON_Mesh before = MakeMesh({C, D, A}, {Tri(0, 1, 2)});
     ON_Mesh result = before;
     EXPECT_EQ(LmrMesh::CreateSubDividedFace(result, B, B, B, B), 0);
     ExpectRefused(result, before, L"Operation results in an invalid mesh");
@@ -199,7 +197,7 @@ TEST_F(LmrMeshSplitting, SplitEdgeSplitsBothFacesAtTheProjection)
     ASSERT_EQ(LmrMesh::SplitEdge(mesh, LmrMesh::GetEdgeIndex(mesh, ON_Line(A, C)), {0.5, 0.5, 7}),
               1);
     const ON_3dPoint s(0.5, 0.5, 0);
-    EXPECT_EQ(AllFaceCorners(mesh),
+    EXPECT_EQ(FacePositions(mesh),
               (std::vector<Corners>{{C, s, B}, {s, A, B}, {A, s, D}, {s, C, D}}));
     ExpectCounterClockwise(mesh);
     EXPECT_EQ(EdgesWithFaceCount(mesh, 1), 4); // the square's sides; the halves of A-C have two
@@ -232,15 +230,15 @@ TEST_F(LmrMeshSplitting, SplitEdgeFaceCounts)
     };
     const std::vector<Case> cases = {
         {"boundary edge of a triangle",
-         MakeMesh({A, B, D}, {{0, 1, 2}}),
+         MakeMesh({A, B, D}, {Tri(0, 1, 2)}),
          ON_Line(A, B),
          {0.5, 0, 0},
          2},
-        {"edge between two quadrilaterals", FlatQuadGrid(2, 1), ON_Line(B, C), {1, 0.5, 0}, 6},
+        {"edge between two quadrilaterals", RectangularGrid(2, 1), ON_Line(B, C), {1, 0.5, 0}, 6},
         // Every face of a non-manifold edge is split, so that none is lost.
         {"edge of three triangles",
          MakeMesh({A, B, {0.5, 1, 0}, {0.5, -1, 0}, {0.5, 0, 1}},
-                  {{0, 1, 2}, {1, 0, 3}, {0, 1, 4}}),
+                  {Tri(0, 1, 2), Tri(1, 0, 3), Tri(0, 1, 4)}),
          ON_Line(A, B),
          {0.5, 0, 0},
          6},
@@ -270,15 +268,15 @@ TEST_F(LmrMeshSplitting, SplitEdgeWithAnIndexOutsideTheEdgeList)
 
 TEST_F(LmrMeshSplitting, SplitFaceMakesAFanAtTheEndOfTheFaceList)
 {
-    ON_Mesh mesh = FlatQuadGrid(2, 1);
+    ON_Mesh mesh = RectangularGrid(2, 1);
     const ON_3dPoint p(0.5, 0.5, 0);
     ASSERT_EQ(LmrMesh::SplitFace(mesh, 0, p), 1);
-    EXPECT_EQ(AllFaceCorners(mesh),
+    EXPECT_EQ(FacePositions(mesh),
               (std::vector<Corners>{
                   {B, {2, 0, 0}, {2, 1, 0}, C}, {A, B, p}, {B, C, p}, {C, D, p}, {D, A, p}}));
     ExpectCounterClockwise(mesh);
 
-    ON_Mesh triangle = MakeMesh({A, B, D}, {{0, 1, 2}});
+    ON_Mesh triangle = MakeMesh({A, B, D}, {Tri(0, 1, 2)});
     ASSERT_EQ(LmrMesh::SplitFace(triangle, 0, {0.25, 0.25, 0}), 1);
     EXPECT_EQ(triangle.FaceCount(), 3);
     ExpectCounterClockwise(triangle);
@@ -286,7 +284,7 @@ TEST_F(LmrMeshSplitting, SplitFaceMakesAFanAtTheEndOfTheFaceList)
 
 TEST_F(LmrMeshSplitting, SplitFaceRefusesACornerOnlyWhenExactlyOnIt)
 {
-    const ON_Mesh before = FlatQuadGrid(1, 1);
+    const ON_Mesh before = QuadGrid(1);
     ON_Mesh mesh = before;
     EXPECT_EQ(LmrMesh::SplitFace(mesh, 0, C), 0);
     ExpectRefused(mesh, before, L"Point coincides with a mesh vertex");
@@ -308,7 +306,7 @@ TEST_F(LmrMeshSplitting, FaceIndexOutsideTheFaceList)
         ExpectRefused(mesh, before, L"Invalid face index");
     }
     // A face that names a vertex which does not exist has no corners to read.
-    const ON_Mesh dangling = MakeMesh({A, B, D}, {{0, 1, 7}});
+    const ON_Mesh dangling = MakeMesh({A, B, D}, {Tri(0, 1, 7)});
     ON_Mesh mesh = dangling;
     EXPECT_EQ(LmrMesh::SplitFace(mesh, 0, {0.25, 0.25, 0}), 0);
     ExpectRefused(mesh, dangling, L"Invalid face index");
@@ -319,12 +317,12 @@ TEST_F(LmrMeshSplitting, SubDivideFaceSplitsTheNeighbourAtTheSharedMidpoint)
     ON_Mesh mesh = SquareOfTwoTriangles();
     ASSERT_EQ(LmrMesh::SubDivideFace(mesh, 0), 1);
     const ON_3dPoint mAB(0.5, 0, 0), mBC(1, 0.5, 0), mCA(0.5, 0.5, 0);
-    EXPECT_EQ(AllFaceCorners(mesh), (std::vector<Corners>{{A, mCA, D},
-                                                          {mCA, C, D},
-                                                          {A, mAB, mCA},
-                                                          {B, mBC, mAB},
-                                                          {C, mCA, mBC},
-                                                          {mAB, mBC, mCA}}));
+    EXPECT_EQ(FacePositions(mesh), (std::vector<Corners>{{A, mCA, D},
+                                                         {mCA, C, D},
+                                                         {A, mAB, mCA},
+                                                         {B, mBC, mAB},
+                                                         {C, mCA, mBC},
+                                                         {mAB, mBC, mCA}}));
     ExpectCounterClockwise(mesh);
     for (const ON_Line& half : {ON_Line(A, mCA), ON_Line(mCA, C)})
     {
@@ -336,16 +334,16 @@ TEST_F(LmrMeshSplitting, SubDivideFaceSplitsTheNeighbourAtTheSharedMidpoint)
 
 TEST_F(LmrMeshSplitting, SubDivideFaceOfALoneTriangle)
 {
-    ON_Mesh mesh = MakeMesh({A, B, D}, {{0, 1, 2}});
+    ON_Mesh mesh = MakeMesh({A, B, D}, {Tri(0, 1, 2)});
     ASSERT_EQ(LmrMesh::SubDivideFace(mesh, 0), 1);
     ON_Mesh expected;
     ASSERT_EQ(LmrMesh::CreateSubDividedFace(expected, A, B, D, D), 1);
-    EXPECT_EQ(AllFaceCorners(mesh), AllFaceCorners(expected));
+    EXPECT_EQ(FacePositions(mesh), FacePositions(expected));
 }
 
 TEST_F(LmrMeshSplitting, SubDivideFaceAmongFourQuadrilateralsLeavesNoTJunction)
 {
-    ON_Mesh mesh = FlatQuadGrid(3, 3);
+    ON_Mesh mesh = QuadGrid(3);
     ASSERT_EQ(LmrMesh::SubDivideFace(mesh, 4), 1); // the middle one
     EXPECT_EQ(mesh.FaceCount(), 9 + 11);        // 5 faces replaced by 4 sub-faces and 12 triangles
     EXPECT_EQ(EdgesWithFaceCount(mesh, 1), 12); // the grid's outline, nothing inside
@@ -357,7 +355,7 @@ TEST_F(LmrMeshSplitting, SubDivideFaceAmongFourQuadrilateralsLeavesNoTJunction)
 TEST_F(LmrMeshSplitting, SubDivideFaceNeedsEverySideToBeAnEdge)
 {
     // Corners 2 and 3 at one position: the side between them is no edge.
-    const ON_Mesh before = MakeMesh({A, B, C, C}, {{0, 1, 2, 3}});
+    const ON_Mesh before = MakeMesh({A, B, C, C}, {Quad(0, 1, 2, 3)});
     ON_Mesh mesh = before;
     EXPECT_EQ(LmrMesh::SubDivideFace(mesh, 0), 0);
     ExpectRefused(mesh, before, L"Enable to get edge index");

@@ -352,6 +352,19 @@ TEST_F(LmrMeshSplitting, SubDivideFaceAmongFourQuadrilateralsLeavesNoTJunction)
     ExpectCounterClockwise(mesh);
 }
 
+TEST_F(LmrMeshSplitting, SubDivideFaceSplitsEveryOtherFaceOfANonManifoldSide)
+{
+    // Three triangles on the side from A to B.
+    ON_Mesh mesh = MakeMesh({A, B, {0.5, 1, 0}, {0.5, -1, 0}, {0.5, 0, 1}},
+                            {Tri(0, 1, 2), Tri(1, 0, 3), Tri(0, 1, 4)});
+    ASSERT_EQ(LmrMesh::SubDivideFace(mesh, 0), 1);
+    EXPECT_EQ(mesh.FaceCount(), 2 * 2 + 4);
+    EXPECT_EQ(LmrMesh::GetEdgeIndex(mesh, ON_Line(A, B)), -1); // no face keeps the whole side
+    const int half = LmrMesh::GetEdgeIndex(mesh, ON_Line(A, {0.5, 0, 0}));
+    ASSERT_GE(half, 0);
+    EXPECT_EQ(mesh.Topology().m_tope[half].m_topf_count, 3);
+}
+
 TEST_F(LmrMeshSplitting, SubDivideFaceNeedsEverySideToBeAnEdge)
 {
     // Corners 2 and 3 at one position: the side between them is no edge.

@@ -42,6 +42,10 @@ class TestArc : public TestCurve
     ON_OBJECT_DECLARE(TestArc, TestCurve);
 };
 
+ON_OBJECT_IMPLEMENT(TestCurve, ON_Geometry);
+ON_OBJECT_IMPLEMENT(TestLine, TestCurve);
+ON_OBJECT_IMPLEMENT(TestArc, TestCurve);
+
 TEST(ObjectCast, FollowsTheClassHierarchy)
 {
     TestLine line;

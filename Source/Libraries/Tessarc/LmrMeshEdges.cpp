@@ -7,6 +7,7 @@
 #include "LmrMesh.h"
 #include "LmrMeshEditSteps.h"
 #include "LmrMeshVertexEdits.h"
+#include "LmrPoint.h"
 
 #include <cmath>
 #include <utility>
@@ -109,8 +110,7 @@ int LmrMesh::CollapseEdge(ON_Mesh& mesh, int index)
     if (EdgeAt(mesh, index) == nullptr)
         return 0;
     const ON_Line line = mesh.Topology().TopEdgeLine(index);
-    const ON_3dPoint middle((line.from.x + line.to.x) * 0.5, (line.from.y + line.to.y) * 0.5,
-                            (line.from.z + line.to.z) * 0.5);
+    const ON_3dPoint middle = LmrPoint::Average(line.from, line.to);
     return MoveEdgeEnds(mesh, index, [&](const ON_3dPoint&) { return middle; });
 }
 

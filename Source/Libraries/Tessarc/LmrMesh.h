@@ -117,4 +117,81 @@ class TESSARC_API LmrMesh
     static void SetZ(ON_Mesh& mesh, double z);
     // Appends every mesh to out, in order; out is not emptied, refreshed or validated.
     static void Combine(const ON_ClassArray<ON_Mesh>& meshes, ON_Mesh& out);
+
+    // Edge operations. An edge is an entry of the topology's edge list, valid only for the mesh
+    // it was read from; its line runs from its first end's position to its second's. An index
+    // outside the edge list reads nothing, changes nothing and gives "Invalid edge index".
+
+    // The first edge whose line matches the line within 1e-4 at both ends, in either direction;
+    // -1 when none does. Never writes a text.
+    static int GetEdgeIndex(const ON_Mesh& mesh, const ON_Line& line);
+    // Writes the positions of the edge's first and second ends.
+    static void GetEdgeVertices(const ON_Mesh& mesh, int index, ON_3dPoint& first,
+                                ON_3dPoint& second);
+    // Appends every edge's line in edge order.
+    static void GetEdges(const ON_Mesh& mesh, ON_ClassArray<ON_Line>& lines);
+    // Removes the edge's first and second faces (further ones stay); refreshed, not validated.
+    static int DeleteEdge(ON_Mesh& mesh, int index);
+    // DeleteEdge of the edge that matches the line; 0 with "Line segment is not an edge of the
+    // mesh" when none does.
+    static int DeleteEdge(ON_Mesh& mesh, const ON_Line& line);
+    // Moves both ends of the edge by the vector (MoveVertexTo each, invalid faces removed), then
+    // validates.
+    static int MoveEdgeBy(ON_Mesh& mesh, int index, const ON_3dVector& vector);
+    // Moves both ends of the edge to its midpoint, then validates; the faces on the edge
+    // collapse with it.
+    static int CollapseEdge(ON_Mesh& mesh, int index);
+    // Replaces the two triangles of an interior edge by the two on the other diagonal of their
+    // quadrilateral, which must be strictly convex in XY; orientation and vertices are kept.
+    static int SwapEdge(ON_Mesh& mesh, int index);
+    // SwapEdge of the edge that matches the line; 0 with "Line segment is not an edge of the
+    // mesh" when none does.
+    static int SwapEdge(ON_Mesh& mesh, const ON_Line& line);
+
+    // Splitting. Pieces come on vertices of their own and join their neighbours by position; a
+    // piece whose own topology is not valid is left out.
+
+    // Splits every face of the edge at the point's projection onto it; 0 with "Split point
+    // coincides with an edge vertex" when that lies within 1e-4 of an end (or beyond it).
+    static int SplitEdge(ON_Mesh& mesh, int index, const ON_3dPoint& point);
+    // Replaces the face by the fan of triangles from its sides to the point (used as given);
+    // 0 with "Point coincides with a mesh vertex" when the point is one of its corners.
+    static int SplitFace(ON_Mesh& mesh, int index, const ON_3dPoint& point);
+    // Replaces the face by its four sub-faces and splits its neighbours at the side midpoints,
+    // leaving no T-junction.
+    static int SubDivideFace(ON_Mesh& mesh, int index);
+    // The triangles of the face (c3 within 1e-4 of c2: a triangle) split at the point on its
+    // first side that holds it within 1e-4; 0 with "Point does not lie on an edge" and the
+    // result untouched when none does.
+    static int CreateSplitFace(ON_Mesh& result, const ON_3dPoint& point, const ON_3dPoint& c0,
+                               const ON_3dPoint& c1, const ON_3dPoint& c2, const ON_3dPoint& c3);
+    // The four sub-faces of the face (c3 equal to c2: a triangle) on its side midpoints and, for
+    // a quadrilateral, its centre; the result is untouched on failure.
+    static int CreateSubDividedFace(ON_Mesh& result, ON_3dPoint c0, ON_3dPoint c1, ON_3dPoint c2,
+                                    ON_3dPoint c3);
+
+    // Whole-mesh refinement.
+
+    // Which quadrilaterals BreakQuads breaks; any other value counts as BreakNonPlanarQuads.
+    enum BreakMode
+    {
+        BreakPlanarQuads = 0,
+        BreakNonPlanarQuads = 1,
+        BreakAllQuads = 2
+    };
+    // Empties the last-error text, then breaks the quadrilaterals that the mode selects along
+    // their 0-2 diagonal in place, on the same vertices, and validates; writes the number broken
+    // to brokenCount when it is not null. Without quadrilaterals the mesh is untouched.
+    static int BreakQuads(ON_Mesh& mesh, int mode, int* brokenCount);
+    // Replaces the quadrilateral by its triangles (0, 1, 2) and (2, 3, 0) on new vertices at the
+    // end of the face list; 0 with "Face is not a quad" for a triangle.
+    static int BreakQuad(ON_Mesh& mesh, int index);
+    // 1 for a triangle or a quadrilateral whose corners lie in a plane within 1e-12, else 0 (also
+    // for an index outside the face list). Never writes a text.
+    static int IsFacePlanar(const ON_Mesh& mesh, int index);
+    // Replaces every face by its four sub-faces, each on vertices of its own, then validates.
+    static int SubDivide(ON_Mesh& mesh);
+    // Moves every vertex, all at once, toward the mean of its position and its neighbours' by
+    // factor times their distance, then validates; factor 0 leaves the mesh untouched.
+    static int Smooth(ON_Mesh& mesh, double factor);
 };

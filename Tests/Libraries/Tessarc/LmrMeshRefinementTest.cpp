@@ -1,0 +1,396 @@
+#include "LmrMesh.h"
+
+#include "LmrPoint.h"
+#include "LmrMeshRefineFixtures.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+using ::testing::ElementsAre;
+
+namespace
+{
+using Corners = std::vector<ON_3dPoint>;
+
+const ON_3dPoint A(0, 0, 0);
+const ON_3dPoint B(1, 0, 0);
+const ON_3dPoint C(1, 1, 0);
+const ON_3dPoint D(0, 1, 0);
+
+class LmrMeshRefinement : public LmrMeshTest
+{
+protected:
+    // The failure's text, with the mesh as it was.
+    static void ExpectRefused(const ON_Mesh& mesh, const ON_Mesh& before, const wchar_t* text)
+    {
+        EXPECT_TRUE(SameMesh(mesh, before));
+        EXPECT_EQ(LmrMesh::GetError(), text);
+    }
+};
+
+// A unit square at z = 5, with corner 2 lifted by `lift`.
+ON_Mesh SquareAtFive(double lift)
+{
+    ON_Mesh mesh =
+        MakeMesh({{0, 0, 5}, {1, 0, 5}, {1, 1, 5 + lift}, {0, 1, 5}}, {Quad(0, 1, 2, 3)});
+    AddUpNormals(mesh);
+    return mesh;
+}
+
+TEST_F(LmrMeshRefinement, BreakQuadsWithoutQuadrilateralsTouchesNothing)
+{
+    ON_Mesh mesh = MakeMesh({A, B, C, D}, {Tri(0, 1, 2), Tri(0, 2, 3)});
+    AddUpNormals(mesh);
+    const ON_Mesh before = mesh;
+    int broken = 42;
+    EXPECT_EQ(LmrMesh::BreakQuads(mesh, LmrMesh::BreakAllQuads, &broken), 1);
+    EXPECT_TRUE(SameMesh(mesh, before));
+    EXPECT_TRUE(mesh.HasVertexNormals());
+    EXPECT_EQ(broken, 42);
+    EXPECT_EQ(LmrMesh::GetError(), L"");
+}
+
+TEST_F(LmrMeshRefinement, BreakAllQuadsBreaksEachInPlaceOnItsVertices)
+{
+    const ON_Mesh grid = QuadGrid(2);
+    ON_Mesh mesh = grid;
+    int broken = -1;
+    ASSERT_EQ(LmrMesh::BreakQuads(mesh, LmrMesh::BreakAllQuads, &broken), 1);
+    EXPECT_EQ(broken, 4);
+    ASSERT_EQ(mesh.FaceCount(), 8);
+    EXPECT_EQ(mesh.VertexCount(), grid.VertexCount());
+    for (int q = 0; q < 4; ++q)
+    {
+        const int* v = grid.m_F[q].vi;
+        EXPECT_THAT(mesh.m_F[2 * q].vi, ElementsAre(v[0], v[1], v[2], v[2]));
+        EXPECT_THAT(mesh.m_F[2 * q + 1].vi, ElementsAre(v[2], v[3], v[0], v[0]));
+    }
+    EXPECT_EQ(LmrMesh::GetError(), L"");
+}
+
+TEST_F(LmrMeshRefinement, BreakModesSelectByPlanarity)
+{
+    struct Case
+    {
+        std::string name;
+        int mode;
+        double lift;
+        int broken;
+    };
+    const std::vector<Case> cases = {
+        {"planar, planar ones", LmrMesh::BreakPlanarQuads, 0.0, 1},
+        {"planar, non-planar ones", LmrMesh::BreakNonPlanarQuads, 0.0, 0},
+        {"planar, all", LmrMesh::BreakAllQuads, 0.0, 1},
+        {"planar, mode 7", 7, 0.0, 0},
+        {"planar, mode -1", -1, 0.0, 0},
+        {"lifted, planar ones", LmrMesh::BreakPlanarQuads, 0.001, 0},
+        {"lifted, non-planar ones", LmrMesh::BreakNonPlanarQuads, 0.001, 1},
+        {"lifted, all", LmrMesh::BreakAllQuads, 0.001, 1},
+        {"lifted, mode 7", 7, 0.001, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const ON_Mesh before = SquareAtFive(c.lift);
+        ON_Mesh mesh = before;
+        int broken = -1;
+        ASSERT_EQ(LmrMesh::BreakQuads(mesh, c.mode, &broken), 1);
+        EXPECT_EQ(broken, c.broken);
+        EXPECT_FALSE(mesh.HasVertexNormals()); // rebuilt also when nothing is broken
+        const Corners p = FaceCorners(before, 0);
+        if (c.broken == 1)
+            EXPECT_EQ(FacePositions(mesh),
+                      (std::vector<Corners>{{p[0], p[1], p[2]}, {p[2], p[3], p[0]}}));
+        else
+            EXPECT_EQ(FacePositions(mesh), std::vector<Corners>{p});
+    }
+}
+
+TEST_F(LmrMeshRefinement, BreakQuadsTakesANullCount)
+{
+    ON_Mesh mesh = SquareAtFive(0.001);
+    ASSERT_EQ(LmrMesh::BreakQuads(mesh, LmrMesh::BreakNonPlanarQuads, nullptr), 1);
+    EXPECT_EQ(mesh.FaceCount(), 2);
+}
+
+TEST_F(LmrMeshRefinement, BreakQuadsEmptiesTheTextAndCountsBeforeValidating)
+{
+    ON_Mesh triangle = MakeMesh({A, B, D}, {Tri(0, 1, 2)});
+    EXPECT_EQ(LmrMesh::BreakQuad(triangle, 0), 0);
+    EXPECT_EQ(LmrMesh::GetError(), L"Face is not a quad");
+    EXPECT_EQ(LmrMesh::BreakQuads(triangle, LmrMesh::BreakNonPlanarQuads, nullptr), 1);
+    EXPECT_EQ(LmrMesh::GetError(), L"");
+
+    // A corner that is not a number makes the result invalid.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const ON_Mesh before = MakeMesh({A, B, {1, 1, nan}, D}, {Quad(0, 1, 2, 3)});
+    ON_Mesh mesh = before;
+    int broken = -1;
+    EXPECT_EQ(LmrMesh::BreakQuads(mesh, LmrMesh::BreakAllQuads, &broken), 0);
+    EXPECT_EQ(broken, 1);
+    ExpectRefused(mesh, before, L"Operation results in an invalid mesh");
+}
+
+TEST_F(LmrMeshRefinement, IsFacePlanar)
+{
+    struct Case
+    {
+        std::string name;
+        ON_Mesh mesh;
+        int index;
+        int planar;
+    };
+    const std::vector<Case> cases = {
+        {"quadrilateral at z = 5", SquareAtFive(0.0), 0, 1},
+        {"corner lifted by 0.001", SquareAtFive(0.001), 0, 0},
+        {"corner lifted by one step of single precision", SquareAtFive(0x1p-21), 0, 0},
+        {"quadrilateral in the plane z = x",
+         MakeMesh({{0, 0, 0}, {1, 0, 1}, {1, 1, 1}, {0, 1, 0}}, {Quad(0, 1, 2, 3)}), 0, 1},
+        {"triangle", MakeMesh({A, B, {0, 1, 3}}, {Tri(0, 1, 2)}), 0, 1},
+        // Nothing outside the lists is read.
+        {"triangle naming vertices that do not exist", MakeMesh({A}, {Tri(0, 5, 6)}), 0, 1},
+        {"quadrilateral naming a vertex that does not exist",
+         MakeMesh({A, B, C}, {Quad(0, 1, 2, 3)}), 0, 0},
+        {"index -1", SquareAtFive(0.0), -1, 0},
+        {"index equal to the face count", SquareAtFive(0.0), 1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LmrMesh::IsFacePlanar(c.mesh, c.index), c.planar);
+    }
+    EXPECT_EQ(LmrMesh::GetError(), L"earlier text");
+}
+
+TEST_F(LmrMeshRefinement, BreakQuadPutsItsTrianglesLastOnNewVertices)
+{
+    ON_Mesh mesh = MakeMesh({A, B, C, D, {2, 0, 0}, {0.5, 2, 0}},
+                            {Tri(1, 4, 2), Quad(0, 1, 2, 3), Tri(3, 2, 5)});
+    ASSERT_EQ(LmrMesh::BreakQuad(mesh, 1), 1);
+    EXPECT_EQ(FacePositions(mesh),
+              (std::vector<Corners>{{B, {2, 0, 0}, C}, {D, C, {0.5, 2, 0}}, {A, B, C}, {C, D, A}}));
+    // A went with the quadrilateral; six vertices came with the two triangles.
+    EXPECT_EQ(mesh.VertexCount(), 5 + 6);
+    for (int fi = 2; fi < 4; ++fi)
+        for (int k = 0; k < 3; ++k)
+            EXPECT_GE(mesh.m_F[fi].vi[k], 5);
+    EXPECT_EQ(LmrMesh::GetError(), L"earlier text");
+}
+
+TEST_F(LmrMeshRefinement, BreakQuadRefusesATriangleOrAMissingFace)
+{
+    const ON_Mesh before = MakeMesh({A, B, C, D, {2, 0, 0}}, {Tri(1, 4, 2), Quad(0, 1, 2, 3)});
+    ON_Mesh mesh = before;
+    EXPECT_EQ(LmrMesh::BreakQuad(mesh, 0), 0);
+    ExpectRefused(mesh, before, L"Face is not a quad");
+    for (const int index : {-1, 2})
+    {
+        LmrMesh::SetError(L"");
+        EXPECT_EQ(LmrMesh::BreakQuad(mesh, index), 0);
+        ExpectRefused(mesh, before, L"Invalid face index");
+    }
+}
+
+TEST_F(LmrMeshRefinement, SubDivideGivesEachFaceFourOnVerticesOfTheirOwn)
+{
+    ON_Mesh triangle = MakeMesh({A, B, D}, {Tri(0, 1, 2)});
+    ASSERT_EQ(LmrMesh::SubDivide(triangle), 1);
+    ON_Mesh expected;
+    ASSERT_EQ(LmrMesh::CreateSubDividedFace(expected, A, B, D, D), 1);
+    EXPECT_EQ(FacePositions(triangle), FacePositions(expected));
+    EXPECT_EQ(triangle.VertexCount(), 12);
+
+    ON_Mesh quad = QuadGrid(1);
+    ASSERT_EQ(LmrMesh::SubDivide(quad), 1);
+    ASSERT_EQ(quad.FaceCount(), 4);
+    EXPECT_EQ(quad.VertexCount(), 16);
+    for (int fi = 0; fi < 4; ++fi)
+    {
+        EXPECT_TRUE(quad.m_F[fi].IsQuad());
+        EXPECT_EQ(FaceCorners(quad, fi)[2], ON_3dPoint(0.5, 0.5, 0)); // they meet at the centre
+    }
+    EXPECT_EQ(LmrMesh::GetError(), L"earlier text");
+}
+
+TEST_F(LmrMeshRefinement, SubDivideLeavesNoTJunction)
+{
+    // Quadrilaterals on shared vertices beside two triangles on vertices of their own.
+    ON_Mesh mesh = RectangularGrid(3, 2, [](int i, int j) { return 0.25 * i * j; });
+    ASSERT_EQ(LmrMesh::BreakQuad(mesh, 4), 1);
+    ASSERT_EQ(mesh.FaceCount(), 7);
+    ASSERT_EQ(LmrMesh::SubDivide(mesh), 1);
+    EXPECT_EQ(mesh.FaceCount(), 4 * 7);
+    EXPECT_EQ(EdgesWithFaceCount(mesh, 1), 2 * 10); // each side of the outline halved
+    EXPECT_EQ(mesh.Topology().TopEdgeCount(),
+              EdgesWithFaceCount(mesh, 1) + EdgesWithFaceCount(mesh, 2));
+}
+
+TEST_F(LmrMeshRefinement, SubDivideTellsTrianglesByTheirIndices)
+{
+    // Corners 2 and 3 at one position on two vertices: a quadrilateral, subdivided into four
+    // quadrilaterals, of which the two with a collapsed side come out as triangles. As a
+    // triangle it would have given four triangles.
+    ON_Mesh mesh = MakeMesh({A, B, C, C}, {Quad(0, 1, 2, 3)});
+    ASSERT_EQ(LmrMesh::SubDivide(mesh), 1);
+    ASSERT_EQ(mesh.FaceCount(), 4);
+    EXPECT_TRUE(mesh.m_F[0].IsQuad());
+    EXPECT_TRUE(mesh.m_F[1].IsQuad());
+}
+
+TEST_F(LmrMeshRefinement, SubDivideReadsCornersThroughTheTopology)
+{
+    // The origin on two vertices, the first with x = -0: both triangles' sub-faces take the
+    // position of the first.
+    const ON_3dPoint negativeZero(-0.0, 0, 0);
+    ON_Mesh mesh = MakeMesh({negativeZero, B, D, A, {0, -1, 0}, B}, {Tri(0, 1, 2), Tri(3, 4, 5)});
+    ASSERT_EQ(LmrMesh::SubDivide(mesh), 1);
+    ASSERT_EQ(mesh.FaceCount(), 8);
+    EXPECT_TRUE(Identical(FaceCorners(mesh, 4)[0], negativeZero));
+}
+
+TEST_F(LmrMeshRefinement, SubDivideOfNothingFails)
+{
+    const ON_Mesh before;
+    ON_Mesh mesh;
+    EXPECT_EQ(LmrMesh::SubDivide(mesh), 0);
+    ExpectRefused(mesh, before, L"Operation results in an invalid mesh");
+    // Only degenerate pieces.
+    const ON_Mesh point = MakeMesh({A, A, A}, {Tri(0, 1, 2)});
+    mesh = point;
+    LmrMesh::SetError(L"");
+    EXPECT_EQ(LmrMesh::SubDivide(mesh), 0);
+    ExpectRefused(mesh, point, L"Operation results in an invalid mesh");
+}
+
+// A square of side 2 as four triangles around its centre, with normals and a vertex that no face
+// uses.
+ON_Mesh Fan()
+{
+    ON_Mesh mesh = MakeMesh({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1, 1, 0}, {9, 9, 9}},
+                            {Tri(0, 1, 4), Tri(1, 2, 4), Tri(2, 3, 4), Tri(3, 0, 4)});
+    AddUpNormals(mesh);
+    return mesh;
+}
+
+TEST_F(LmrMeshRefinement, SmoothByZeroTouchesNothing)
+{
+    const ON_Mesh before = Fan();
+    ON_Mesh mesh = before;
+    EXPECT_EQ(LmrMesh::Smooth(mesh, 0.0), 1);
+    EXPECT_TRUE(SameMesh(mesh, before)); // not even refreshed: the unused vertex stays
+    EXPECT_TRUE(mesh.HasVertexNormals());
+}
+
+TEST_F(LmrMeshRefinement, SmoothMovesTowardTheMeanOfTheVertexAndItsNeighbours)
+{
+    // The corner (0, 0) has the neighbours (2, 0), (0, 2) and the centre: mean (0.75, 0.75). The
+    // centre is the mean of its neighbours and stays.
+    for (const double factor : {1.0, 0.5, -1.0, 2.0})
+    {
+        SCOPED_TRACE(factor);
+        ON_Mesh mesh = Fan();
+        ASSERT_EQ(LmrMesh::Smooth(mesh, factor), 1);
+        ASSERT_EQ(mesh.VertexCount(), 5); // the unused vertex went with the refresh
+        EXPECT_TRUE(mesh.HasVertexNormals());
+        const double corner = 0.75 * factor;
+        EXPECT_THAT(ON_3dPoint(mesh.m_V[0]), IsNearPoint(corner, corner, 0.0, 1e-6));
+        EXPECT_THAT(ON_3dPoint(mesh.m_V[1]), IsNearPoint(2 - corner, corner, 0.0, 1e-6));
+        EXPECT_TRUE(Identical(ON_3dPoint(mesh.m_V[4]), ON_3dPoint(1, 1, 0)));
+    }
+    // A boundary vertex of a lone quadrilateral moves onto the mean of itself and its two
+    // neighbours.
+    ON_Mesh quad = QuadGrid(1);
+    ASSERT_EQ(LmrMesh::Smooth(quad, 1.0), 1);
+    EXPECT_THAT(ON_3dPoint(quad.m_V[0]), IsNearPoint(1.0 / 3, 1.0 / 3, 0.0, 1e-6));
+    EXPECT_THAT(ON_3dPoint(quad.m_V[3]), IsNearPoint(2.0 / 3, 2.0 / 3, 0.0, 1e-6));
+}
+
+TEST_F(LmrMeshRefinement, SmoothOfNothingFails)
+{
+    const ON_Mesh before;
+    ON_Mesh mesh;
+    EXPECT_EQ(LmrMesh::Smooth(mesh, 0.5), 0);
+    ExpectRefused(mesh, before, L"Operation results in an invalid mesh");
+}
+
+// Smooth as its steps describe it: each vertex's neighbours found by looking its position up in
+// the mesh (GetConnectedVertices), the new positions written to a copy, which is then refreshed.
+ON_Mesh SmoothAsDescribed(const ON_Mesh& mesh, double factor)
+{
+    ON_Mesh copy(mesh);
+    for (int vi = 0; vi < mesh.VertexCount(); ++vi)
+    {
+        const ON_3dPoint p(mesh.m_V[vi]);
+        ON_3dPointArray neighbours;
+        EXPECT_EQ(LmrMesh::GetConnectedVertices(mesh, p, neighbours), 1);
+        ON_3dPointArray points;
+        points.Append(p);
+        LmrPoint::AppendPoints(points, neighbours);
+        const ON_3dPoint c = LmrPoint::Average(points);
+        ON_3dPoint moved = p;
+        if (c != p)
+        {
+            ON_3dVector toward = c - p;
+            const double distance = p.DistanceTo(c);
+            toward.Unitize();
+            moved = p + toward * (factor * distance);
+        }
+        copy.SetVertex(vi, moved);
+    }
+    LmrMesh::Clean(copy);
+    return copy;
+}
+
+// A 6 x 6 grid around the origin, each cell on vertices of its own (a quadrilateral, or two
+// triangles in some cells away from the origin), with uneven heights, a vertex that no face uses
+// and zeros of both signs in x and y at the origin, whose neighbours' x and y add up to zero.
+ON_Mesh GridOfPieces()
+{
+    const auto point = [](int i, int j)
+    { return ON_3dPoint(i, j, std::sin(1.7 * i + 0.3 * j * j) * 0.4 + 0.01 * (i + 3)); };
+    ON_Mesh mesh;
+    for (int j = -3; j < 3; ++j)
+        for (int i = -3; i < 3; ++i)
+        {
+            const ON_3dPoint p0 = point(i, j), p1 = point(i + 1, j), p2 = point(i + 1, j + 1),
+                             p3 = point(i, j + 1);
+            if ((i + 2 * j) % 4 == 1)
+            {
+                LmrMesh::AddTriangle(mesh, p0, p1, p2);
+                LmrMesh::AddTriangle(mesh, p2, p3, p0);
+            }
+            else
+                LmrMesh::AddQuad(mesh, p0, p1, p2, p3);
+        }
+    int signs = 0;
+    for (int vi = 0; vi < mesh.VertexCount(); ++vi)
+        if (mesh.m_V[vi].x == 0.0f && mesh.m_V[vi].y == 0.0f)
+        {
+            mesh.m_V[vi].x = (signs & 1) ? -0.0f : 0.0f;
+            mesh.m_V[vi].y = (signs & 2) ? -0.0f : 0.0f;
+            ++signs;
+        }
+    EXPECT_EQ(signs, 4);
+    mesh.SetVertex(mesh.VertexCount(), ON_3dPoint(0.5, 0.5, 7));
+    return mesh;
+}
+
+TEST_F(LmrMeshRefinement, SmoothGivesExactlyThePositionsOfTheDescribedSteps)
+{
+    const ON_Mesh grid = GridOfPieces();
+    for (const double factor : {1.0, 0.37, -0.6, 2.5})
+    {
+        SCOPED_TRACE(factor);
+        ON_Mesh mesh = grid;
+        ASSERT_EQ(LmrMesh::Smooth(mesh, factor), 1);
+        const ON_Mesh described = SmoothAsDescribed(grid, factor);
+        EXPECT_TRUE(SameMesh(mesh, described));
+        EXPECT_EQ(mesh.VertexCount(), grid.VertexCount() - 1);
+    }
+}
+} // namespace

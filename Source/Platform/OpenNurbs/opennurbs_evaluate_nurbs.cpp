@@ -1,0 +1,257 @@
+#include "opennurbs_evaluate_nurbs.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+// Scratch memory on the stack, on the heap only for unusually large orders.
+class Workspace
+{
+public:
+    explicit Workspace(size_t count)
+    {
+        if (count > kLocalCount)
+        {
+            m_heap.resize(count);
+            m_data = m_heap.data();
+        }
+    }
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+    double* Data() { return m_data; }
+
+private:
+    static constexpr size_t kLocalCount = 256;
+    double m_local[kLocalCount];
+    std::vector<double> m_heap;
+    double* m_data = m_local;
+};
+
+// Point sizes known at compile time (N > 0) unroll the inner loops; N = 0 takes the size at run
+// time. Plain loops rather than std::copy: a call to memmove per point would cost more than the
+// arithmetic.
+template <int N> struct PointSize
+{
+    explicit PointSize(int) {}
+    static constexpr int value = N;
+};
+template <> struct PointSize<0>
+{
+    explicit PointSize(int n) : value(n) {}
+    const int value;
+};
+
+template <int N> void CopyPoint(PointSize<N> size, const double* from, double* to)
+{
+    for (int k = 0; k < size.value; ++k)
+        to[k] = from[k];
+}
+
+// Runs `levels` steps of de Boor's algorithm in place on the degree-`degree` polygon q (contiguous
+// points) with knots w (2*degree values). Afterwards q[levels .. degree] form the polygon of the
+// remaining degree-levels blossom, whose knots are w + levels.
+template <int N>
+void DeBoorSteps(PointSize<N> size, int degree, const double* w, double* q, int levels, double t)
+{
+    const int n = size.value;
+    for (int r = 1; r <= levels; ++r)
+    {
+        for (int i = degree; i >= r; --i)
+        {
+            const double a = w[i - 1];
+            const double alpha = (t - a) / (w[i + degree - r] - a);
+            const double beta = 1.0 - alpha;
+            double* qi = q + i * n;
+            const double* qm = qi - n;
+            for (int k = 0; k < n; ++k)
+                qi[k] = beta * qm[k] + alpha * qi[k];
+        }
+    }
+}
+
+template <int N>
+void EvaluateSpan(PointSize<N> size, int order, const double* knot, int cv_stride, const double* cv,
+                  double t, int der_count, int v_stride, double* v)
+{
+    const int n = size.value;
+    const int p = order - 1;
+    const int q = std::min(der_count, p);
+    Workspace work(static_cast<size_t>(order + q + 1) * static_cast<size_t>(n));
+    double* polygon = work.Data();
+    for (int i = 0; i < order; ++i)
+        CopyPoint(size, cv + i * cv_stride, polygon + i * n);
+
+    // After p-q steps the last q+1 points describe the degree-q blossom with knots knot + p-q.
+    DeBoorSteps(size, p, knot, polygon, p - q, t);
+    double* reduced = polygon + (p - q) * n;
+    const double* w = knot + (p - q);
+    double* scratch = polygon + order * n;
+
+    for (int d = 0; d <= q; ++d)
+    {
+        const int degree = q - d; // the d-th derivative polygon has knots w + d
+        for (int i = 0; i <= degree; ++i)
+            CopyPoint(size, reduced + i * n, scratch + i * n);
+        DeBoorSteps(size, degree, w + d, scratch, degree, t);
+        CopyPoint(size, scratch + degree * n, v + d * v_stride);
+        // Differencing with the full degree's factor p-d gives the curve's own derivatives.
+        for (int m = 0; m < degree; ++m)
+        {
+            const double scale = (p - d) / (w[d + m + degree] - w[d + m]);
+            double* rm = reduced + m * n;
+            for (int k = 0; k < n; ++k)
+                rm[k] = scale * (rm[k + n] - rm[k]);
+        }
+    }
+    for (int d = q + 1; d <= der_count; ++d)
+        for (int k = 0; k < n; ++k)
+            v[d * v_stride + k] = 0.0;
+}
+
+double Binomial(int n, int k)
+{
+    double c = 1.0;
+    for (int i = 1; i <= k; ++i)
+        c = c * (n - k + i) / i;
+    return c;
+}
+
+// Index of the partial derivative d^(a+b) / ds^a dt^b in the surface output order.
+int PartialIndex(int a, int b)
+{
+    const int n = a + b;
+    return n * (n + 1) / 2 + b;
+}
+
+} // namespace
+
+bool ON_EvaluateNurbsSpan(int cv_size, int order, const double* knot, int cv_stride,
+                          const double* cv, double t, int der_count, int v_stride, double* v)
+{
+    if (cv_size < 1 || order < 2 || der_count < 0 || !knot || !cv || !v || v_stride < cv_size ||
+        cv_stride < cv_size)
+        return false;
+    switch (cv_size)
+    {
+    case 2:
+        EvaluateSpan(PointSize<2>(2), order, knot, cv_stride, cv, t, der_count, v_stride, v);
+        break;
+    case 3:
+        EvaluateSpan(PointSize<3>(3), order, knot, cv_stride, cv, t, der_count, v_stride, v);
+        break;
+    case 4:
+        EvaluateSpan(PointSize<4>(4), order, knot, cv_stride, cv, t, der_count, v_stride, v);
+        break;
+    default:
+        EvaluateSpan(PointSize<0>(cv_size), order, knot, cv_stride, cv, t, der_count, v_stride, v);
+        break;
+    }
+    return true;
+}
+
+bool ON_EvaluateNurbsCurveSpan(int dim, bool is_rat, int order, const double* knot, int cv_stride,
+                               const double* cv, double t, int der_count, int v_stride, double* v)
+{
+    if (dim < 1 || der_count < 0 || v_stride < dim)
+        return false;
+    if (!is_rat)
+        return ON_EvaluateNurbsSpan(dim, order, knot, cv_stride, cv, t, der_count, v_stride, v);
+
+    const int cv_size = dim + 1;
+    Workspace work(static_cast<size_t>(der_count + 1) * static_cast<size_t>(cv_size));
+    double* h = work.Data();
+    if (!ON_EvaluateNurbsSpan(cv_size, order, knot, cv_stride, cv, t, der_count, cv_size, h))
+        return false;
+    const double w = h[dim];
+    if (w == 0.0)
+        return false;
+    const double inv_w = 1.0 / w;
+    // Quotient rule: P(k) = (H(k) - sum_{i=1..k} C(k,i) w(i) P(k-i)) / w, in place over H.
+    for (int k = 0; k <= der_count; ++k)
+    {
+        double* pk = h + k * cv_size;
+        for (int i = 1; i <= k; ++i)
+        {
+            const double f = Binomial(k, i) * h[i * cv_size + dim];
+            const double* pki = h + (k - i) * cv_size;
+            for (int c = 0; c < dim; ++c)
+                pk[c] -= f * pki[c];
+        }
+        for (int c = 0; c < dim; ++c)
+            pk[c] *= inv_w;
+    }
+    for (int k = 0; k <= der_count; ++k)
+        std::copy(h + k * cv_size, h + k * cv_size + dim, v + k * v_stride);
+    return true;
+}
+
+bool ON_EvaluateNurbsSurfaceSpan(int dim, bool is_rat, const int order[2],
+                                 const double* const knot[2], const int cv_stride[2],
+                                 const double* cv, double s, double t, int der_count, int v_stride,
+                                 double* v)
+{
+    if (dim < 1 || der_count < 0 || v_stride < dim || !cv || !v)
+        return false;
+    const int cv_size = dim + (is_rat ? 1 : 0);
+    const int per_row = (der_count + 1) * cv_size;
+    const int partial_count = (der_count + 1) * (der_count + 2) / 2;
+    Workspace work(static_cast<size_t>(order[0] * per_row + partial_count * cv_size +
+                                       (der_count + 1) * cv_size));
+    double* rows = work.Data();
+    double* h = rows + order[0] * per_row;
+    double* column = h + partial_count * cv_size;
+
+    // Each row of control points (fixed first index) gives t-derivatives 0 .. der_count at t;
+    // the rows' b-th t-derivatives are then a control polygon in s.
+    for (int i = 0; i < order[0]; ++i)
+    {
+        if (!ON_EvaluateNurbsSpan(cv_size, order[1], knot[1], cv_stride[1], cv + i * cv_stride[0],
+                                  t, der_count, cv_size, rows + i * per_row))
+            return false;
+    }
+    for (int b = 0; b <= der_count; ++b)
+    {
+        if (!ON_EvaluateNurbsSpan(cv_size, order[0], knot[0], per_row, rows + b * cv_size, s,
+                                  der_count - b, cv_size, column))
+            return false;
+        for (int a = 0; a + b <= der_count; ++a)
+            std::copy(column + a * cv_size, column + (a + 1) * cv_size,
+                      h + PartialIndex(a, b) * cv_size);
+    }
+
+    if (is_rat)
+    {
+        const double w = h[dim];
+        if (w == 0.0)
+            return false;
+        const double inv_w = 1.0 / w;
+        for (int n = 0; n <= der_count; ++n)
+        {
+            for (int b = 0; b <= n; ++b)
+            {
+                const int a = n - b;
+                double* p = h + PartialIndex(a, b) * cv_size;
+                for (int i = 0; i <= a; ++i)
+                {
+                    for (int j = 0; j <= b; ++j)
+                    {
+                        if (i == 0 && j == 0)
+                            continue;
+                        const double f =
+                            Binomial(a, i) * Binomial(b, j) * h[PartialIndex(i, j) * cv_size + dim];
+                        const double* lower = h + PartialIndex(a - i, b - j) * cv_size;
+                        for (int c = 0; c < dim; ++c)
+                            p[c] -= f * lower[c];
+                    }
+                }
+                for (int c = 0; c < dim; ++c)
+                    p[c] *= inv_w;
+            }
+        }
+    }
+    for (int k = 0; k < partial_count; ++k)
+        std::copy(h + k * cv_size, h + k * cv_size + dim, v + k * v_stride);
+    return true;
+}

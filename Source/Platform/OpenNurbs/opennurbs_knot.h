@@ -1,0 +1,42 @@
+#pragma once
+
+// Knot vectors as openNURBS stores them: order + cv_count - 2 knots, without the two superfluous
+// end knots of the textbook vector. The domain is [knot[order-2], knot[cv_count-1]] and the
+// domain knots are k'[j] = knot[order-2+j], j = 0 .. cv_count-order+1.
+
+#include "opennurbs_interval.h"
+
+// order + cv_count - 2.
+ON_DECL int ON_KnotCount(int order, int cv_count);
+
+// Non-decreasing, non-empty domain, no knot repeated more than order-1 times.
+ON_DECL bool ON_IsValidKnotVector(int order, int cv_count, const double* knot);
+
+// Length of the run of exactly equal knots containing knot_index; 0 for an index out of range.
+ON_DECL int ON_KnotMultiplicity(int order, int cv_count, const double* knot, int knot_index);
+
+// Knots order-2 .. cv_count-1 become 0, delta, 2 delta, ... (by repeated addition), the end knots
+// repeat the domain ends. Needs order >= 2, cv_count >= order, delta > 0; knot untouched otherwise.
+ON_DECL bool ON_MakeClampedUniformKnotVector(int order, int cv_count, double* knot,
+                                             double delta = 1.0);
+
+// end 0: start clamped, 1: end clamped, 2: both (exact comparisons).
+ON_DECL bool ON_IsKnotVectorClamped(int order, int cv_count, const double* knot, int end = 2);
+
+// The knot spacing wraps around: the spacing of the first 2*(order-2) knots repeats at the end.
+ON_DECL bool ON_IsKnotVectorPeriodic(int order, int cv_count, const double* knot);
+
+// Number of non-empty spans in the domain.
+ON_DECL int ON_KnotVectorSpanCount(int order, int cv_count, const double* knot);
+
+// The span count + 1 increasing break parameters of the domain.
+ON_DECL bool ON_GetKnotVectorSpanVector(int order, int cv_count, const double* knot, double* s);
+
+// [knot[order-2], knot[cv_count-1]]; an unset interval without knots.
+ON_DECL ON_Interval ON_KnotVectorDomain(int order, int cv_count, const double* knot);
+
+// Index j of the span that evaluates t: the largest j <= cv_count-order with k'[j] <= t (0 below
+// the domain). With side < 0 and t on an interior knot, the preceding non-empty span. hint, when
+// it names that span, saves the search.
+ON_DECL int ON_NurbsSpanIndex(int order, int cv_count, const double* knot, double t, int side = 0,
+                              int hint = 0);

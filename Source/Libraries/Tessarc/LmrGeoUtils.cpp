@@ -37,6 +37,31 @@ void LmrGeoUtils::Show(const ON_Polyline& polyline)
     AfxMessageBox(text, MB_OK, 0);
 }
 
+void LmrGeoUtils::Show(const ON_NurbsCurve& curve)
+{
+    CString text = L"Nurbs Curve : \n";
+    text += curve.IsClosed() ? L"Closed\n" : L"Open\n";
+    text += curve.IsRational() ? L"Rational\n" : L"Not rational\n";
+    text += curve.IsPeriodic() ? L"Periodic\n" : L"Not Periodic\n";
+    text += curve.IsClamped(2) ? L"Clamped\n" : L"Not clamped\n";
+    text.AppendFormat(L"Knots : %d\n", curve.KnotCount());
+    for (int i = 0; i < curve.KnotCount(); ++i)
+    {
+        text.AppendFormat(L"Knot %d : %f (Multiplicity : %d)\n", i, curve.Knot(i),
+                          curve.KnotMultiplicity(i));
+    }
+    text.AppendFormat(L"Control vertices : %d\n", curve.CVCount());
+    for (int i = 0; i < curve.CVCount(); ++i)
+    {
+        ON_4dPoint cv;
+        curve.GetCV(i, cv);
+        const double weight = curve.IsRational() ? cv.w : 1.0;
+        text.AppendFormat(L"Control vertex %d : %f, %f, %f\n", i, cv.x / weight, cv.y / weight,
+                          cv.z / weight);
+    }
+    AfxMessageBox(text, MB_OK, 0);
+}
+
 int LmrGeoUtils::Between(const double& value, const double& a, const double& b, int inclusive)
 {
     const double low = std::min(a, b);

@@ -15,6 +15,7 @@ class TESSARC_API LmrGeoUtils
     // Shows one message box describing the object, numbers with six decimals.
     static void Show(const ON_3dPoint& point);
     static void Show(const ON_Polyline& polyline);
+    static void Show(const ON_NurbsCurve& curve);
 
     // 1 when value lies between a and b, given in either order: bounds included when inclusive
     // is exactly 1, excluded for any other flag (equal bounds then contain nothing).

@@ -14,11 +14,15 @@ int SignBits(const ON_3dPoint& p)
     return std::signbit(p.x) * 4 + std::signbit(p.y) * 2 + int{std::signbit(p.z)};
 }
 
-bool SortsBefore(const ON_3dPoint& a, const ON_3dPoint& b)
+// A type of this file, so that the sort instantiated with it stays inside the library.
+struct SortsBefore
 {
-    const int order = ComparePoints(a, b);
-    return order != 0 ? order < 0 : SignBits(a) > SignBits(b);
-}
+    bool operator()(const ON_3dPoint& a, const ON_3dPoint& b) const
+    {
+        const int order = ComparePoints(a, b);
+        return order != 0 ? order < 0 : SignBits(a) > SignBits(b);
+    }
+};
 
 // An unsigned integer that orders as ComparePointCoordinates orders the doubles: the sign bit
 // set for positive numbers, every bit flipped for negative ones; both zeros alike, NaN last.
@@ -114,7 +118,7 @@ void SortPoints(ON_3dPoint* points, int count)
         }
         if (end - first > 1)
         {
-            std::sort(points + first, points + end, SortsBefore);
+            std::sort(points + first, points + end, SortsBefore());
         }
         first = end;
     }

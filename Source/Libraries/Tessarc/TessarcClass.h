@@ -9,6 +9,7 @@
 #define TESSARC_CLASS_MEMBERS(ClassName)                                                           \
 public:                                                                                            \
     ClassName();                                                                                   \
+    ClassName(const ClassName&) = default;                                                         \
     ~ClassName();                                                                                  \
     ClassName& operator=(const ClassName&);                                                        \
                                                                                                    \

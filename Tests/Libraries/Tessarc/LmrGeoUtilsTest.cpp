@@ -66,6 +66,82 @@ TEST_F(LmrGeoUtilsBoxes, ShowOfAPolylineClosedWithinRounding)
     EXPECT_EQ(MessageBoxTexts(desktop)[0].substr(0, 19), L"Polyline : \nClosed\n");
 }
 
+TEST_F(LmrGeoUtilsBoxes, ShowOfAClampedNurbsCurve)
+{
+    const ON_3dPoint points[] = {{0, 0, 0}, {1, 2, 0}, {3, 2, 0.5}, {4, 0, 1}};
+    ON_NurbsCurve curve;
+    ASSERT_TRUE(curve.CreateClampedUniformNurbs(3, 4, 4, points));
+    LmrGeoUtils::Show(curve);
+    EXPECT_EQ(MessageBoxTexts(desktop),
+              (Texts{L"Nurbs Curve : \n"
+                     L"Open\n"
+                     L"Not rational\n"
+                     L"Not Periodic\n"
+                     L"Clamped\n"
+                     L"Knots : 6\n"
+                     L"Knot 0 : 0.000000 (Multiplicity : 3)\n"
+                     L"Knot 1 : 0.000000 (Multiplicity : 3)\n"
+                     L"Knot 2 : 0.000000 (Multiplicity : 3)\n"
+                     L"Knot 3 : 1.000000 (Multiplicity : 3)\n"
+                     L"Knot 4 : 1.000000 (Multiplicity : 3)\n"
+                     L"Knot 5 : 1.000000 (Multiplicity : 3)\n"
+                     L"Control vertices : 4\n"
+                     L"Control vertex 0 : 0.000000, 0.000000, 0.000000\n"
+                     L"Control vertex 1 : 1.000000, 2.000000, 0.000000\n"
+                     L"Control vertex 2 : 3.000000, 2.000000, 0.500000\n"
+                     L"Control vertex 3 : 4.000000, 0.000000, 1.000000\n"}));
+}
+
+TEST_F(LmrGeoUtilsBoxes, ShowOfAClosedRationalNurbsCurveDividesByTheWeights)
+{
+    // A closed triangle of degree 1 whose second corner carries weight 2, and unclamped knots.
+    ON_NurbsCurve curve(3, true, 2, 4);
+    const double knots[] = {0, 1, 2, 3};
+    for (int i = 0; i < 4; ++i)
+    {
+        curve.SetKnot(i, knots[i]);
+    }
+    curve.SetCV(0, ON_4dPoint(0, 0, 0, 1));
+    curve.SetCV(1, ON_4dPoint(2, 0, 4, 2));
+    curve.SetCV(2, ON_4dPoint(0, 3, 0, 1));
+    curve.SetCV(3, ON_4dPoint(0, 0, 0, 1));
+    LmrGeoUtils::Show(curve);
+    EXPECT_EQ(MessageBoxTexts(desktop),
+              (Texts{L"Nurbs Curve : \n"
+                     L"Closed\n"
+                     L"Rational\n"
+                     L"Not Periodic\n"
+                     L"Clamped\n"
+                     L"Knots : 4\n"
+                     L"Knot 0 : 0.000000 (Multiplicity : 1)\n"
+                     L"Knot 1 : 1.000000 (Multiplicity : 1)\n"
+                     L"Knot 2 : 2.000000 (Multiplicity : 1)\n"
+                     L"Knot 3 : 3.000000 (Multiplicity : 1)\n"
+                     L"Control vertices : 4\n"
+                     L"Control vertex 0 : 0.000000, 0.000000, 0.000000\n"
+                     L"Control vertex 1 : 1.000000, 0.000000, 2.000000\n"
+                     L"Control vertex 2 : 0.000000, 3.000000, 0.000000\n"
+                     L"Control vertex 3 : 0.000000, 0.000000, 0.000000\n"}));
+}
+
+TEST_F(LmrGeoUtilsBoxes, ShowOfAnUnclampedCubic)
+{
+    ON_NurbsCurve curve(3, false, 4, 4);
+    for (int i = 0; i < 6; ++i)
+    {
+        curve.SetKnot(i, i);
+    }
+    for (int i = 0; i < 4; ++i)
+    {
+        curve.SetCV(i, ON_3dPoint(i, i * i, 0));
+    }
+    LmrGeoUtils::Show(curve);
+    const Texts texts = MessageBoxTexts(desktop);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].substr(0, 68),
+              L"Nurbs Curve : \nOpen\nNot rational\nNot Periodic\nNot clamped\nKnots : 6\n");
+}
+
 struct BetweenCase
 {
     double value, a, b;

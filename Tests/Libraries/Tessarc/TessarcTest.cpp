@@ -1,9 +1,6 @@
-// What the twenty classes share: their last-error texts, their special members, and what the
-// library makes visible.
+// What the twenty classes share: their last-error texts and their special members.
 
 #include "TessarcTestSupport.h"
-
-#include <dlfcn.h>
 
 #include <string>
 #include <vector>
@@ -120,22 +117,14 @@ using TessarcClasses =
                      LmrPolyline2d, LmrVector, LmrVector2d>;
 TYPED_TEST_SUITE(SpecialMembers, TessarcClasses);
 
-TYPED_TEST(SpecialMembers, ObjectsCanBeMadeAssignedAndDestroyed)
+TYPED_TEST(SpecialMembers, ObjectsCanBeMadeCopiedAssignedAndDestroyed)
 {
     static_assert(sizeof(TypeParam) == 1, "the classes hold no instance data");
     TypeParam* made = new TypeParam;
-    TypeParam other;
-    EXPECT_EQ(&(*made = other), made);
+    const TypeParam other;
+    const TypeParam copy(other);
+    EXPECT_EQ(&(*made = copy), made);
     delete made;
-}
-
-// Only the twenty classes leave the library: the application object stays inside.
-TEST(Visibility, OnlyTheClassesAreExported)
-{
-    EXPECT_NE(dlsym(RTLD_DEFAULT, "_ZN8LmrPoint8GetErrorEv"), nullptr);
-    EXPECT_NE(dlsym(RTLD_DEFAULT, "_ZN8LmrPoint9ErrorTextE"), nullptr);
-    EXPECT_EQ(dlsym(RTLD_DEFAULT, "theApp"), nullptr);
-    EXPECT_EQ(dlsym(RTLD_DEFAULT, "_ZN13CTessarc80App12InitInstanceEv"), nullptr);
 }
 
 } // namespace

@@ -1,9 +1,119 @@
 #pragma once
 
 #include "TessarcClass.h"
+#include "opennurbs.h"
 
-// Queries and edits of polygon meshes.
+// Queries and edits of polygon meshes. A quadrilateral is looked at as its triangles of corners
+// (0, 1, 2) and (2, 3, 0); adjacency comes from the mesh's openNURBS topology, which groups the
+// vertices by exact single-precision position. Edits leave the caller's mesh untouched on every
+// failure; a failure with a message stores it in the last-error text.
 class TESSARC_API LmrMesh
 {
     TESSARC_CLASS_MEMBERS(LmrMesh)
+
+    // Queries. Those that read the topology build it inside the mesh on first use.
+
+    // The first face whose corner mean lies within 1e-4 of the mean of the points: a
+    // quadrilateral when p3 is a valid point, else a triangle; -1 when none matches.
+    static int GetFaceIndex(const ON_Mesh& mesh, const ON_3dPoint& p0, const ON_3dPoint& p1,
+                            const ON_3dPoint& p2, const ON_3dPoint& p3);
+    // 1 with out the first hit, in face order, of the vertical line through the point (above
+    // or below it); 0 with out untouched.
+    static int DropPointOnMesh(const ON_Mesh& mesh, const ON_3dPoint& point, ON_3dPoint& out);
+    // 1 with out the first hit, in face order, of the ray from ray.from through ray.to (its
+    // start included, its length not limiting); 0 with out untouched.
+    static int IntersectRay(const ON_Mesh& mesh, const ON_Line& ray, ON_3dPoint& out);
+    // The first face with a triangle whose plane lies within tolerance of the point and that
+    // passes the inside test with the point itself; -1 when none.
+    static int IsPointOnMesh(const ON_Mesh& mesh, const ON_3dPoint& point, double tolerance);
+    // Appends every topological vertex's position in topology order; returns their number.
+    static int ExtractPoints(const ON_Mesh& mesh, ON_3dPointArray& out);
+    // Appends the face's sides from each corner to the next, the last back to corner 0;
+    // 0 with "Invalid face index" and out untouched for an index outside the face list.
+    static int GetFaceEdges(const ON_Mesh& mesh, int index, ON_ClassArray<ON_Line>& out);
+    // Appends the face's 3 or 4 corner positions; 0 with "Invalid face index" and out untouched
+    // for an index outside the face list.
+    static int GetFaceVertices(const ON_Mesh& mesh, int index, ON_3dPointArray& out);
+    // 1 with out the position of the nearest topological vertex within largestDistance (the
+    // first in topology order on a tie); 0 with out untouched when none.
+    static int GetClosestVertex(const ON_Mesh& mesh, const ON_3dPoint& point, ON_3dPoint& out,
+                                double largestDistance);
+    // The topology edge nearest to the point within largestDistance, the first on a tie; -1.
+    static int GetClosestEdgeIndex(const ON_Mesh& mesh, const ON_3dPoint& point,
+                                   double largestDistance);
+    // The face with the triangle nearest to the point within largestDistance, the first on a
+    // tie; -1 when none.
+    static int GetClosestFaceIndex(const ON_Mesh& mesh, const ON_3dPoint& point,
+                                   double largestDistance);
+
+    // Vertex edits. A vertex is found by its exact single-precision position ("Point is not a
+    // mesh vertex" otherwise) and stands for every mesh vertex at that position.
+
+    // Moves the vertex at `from` to `to`, refreshes and validates the result; with
+    // deleteInvalidFaces 1 removes the faces left invalid, else keeps and counts them in
+    // invalidFaceCount (set to 0 first).
+    static int MoveVertexTo(ON_Mesh& mesh, const ON_3dPoint& from, const ON_3dPoint& to,
+                            int deleteInvalidFaces, int& invalidFaceCount);
+    // MoveVertexTo removing the invalid faces.
+    static int MoveVertexTo(ON_Mesh& mesh, const ON_3dPoint& from, const ON_3dPoint& to);
+    // MoveVertexTo from the vertex to the vertex plus the offset.
+    static int MoveVertexBy(ON_Mesh& mesh, const ON_3dPoint& vertex, const ON_3dVector& offset);
+    // The number of faces whose topological face is not valid.
+    static int NumInvalidFaces(const ON_Mesh& mesh);
+    // Rebuilds the mesh without its invalid faces and counts them; without any, 1 with nothing
+    // written. 0 with "Operation results in an invalid mesh" when the rest is not valid.
+    static int DeleteInvalidFaces(ON_Mesh& mesh, int& invalidFaceCount);
+    // Replaces out by the positions joined to the vertex by a topology edge, in edge order;
+    // 0 with out untouched when the point is not a vertex.
+    static int GetConnectedVertices(const ON_Mesh& mesh, const ON_3dPoint& vertex,
+                                    ON_3dPointArray& out);
+    // Removes every face with a corner at the vertex; the result is refreshed, not validated.
+    static int DeleteVertex(ON_Mesh& mesh, const ON_3dPoint& vertex);
+
+    // Face edits.
+
+    // Rebuilds the mesh without the face (an index naming no face removes nothing), refreshed,
+    // not validated; normals are dropped. Returns 1.
+    static int DeleteFace(ON_Mesh& mesh, int index);
+    // DeleteFace for every listed index; repeated and unknown indices are harmless.
+    static int DeleteFaces(ON_Mesh& mesh, const ON_SimpleArray<int>& indices);
+    // Removes the faces whose corner mean has the position code (0 inside, 1 on the outline,
+    // 2 outside, in x and y) against the closed polygon; refreshed, not validated. Returns 1.
+    static int DeleteFacesWithPolygon(ON_Mesh& mesh, const ON_Polyline& polygon, int position);
+    // The mean of the face's corner positions; the unset point for an index outside the face
+    // list or a face with a vertex index outside the vertex list.
+    static ON_3dPoint GetFaceAveragePoint(const ON_Mesh& mesh, int index);
+    // Moves every corner of the face by the offset (MoveVertexTo each), then validates; the
+    // neighbours stretch to follow.
+    static int MoveFaceBy(ON_Mesh& mesh, int index, const ON_3dVector& offset);
+    // Moves every corner of the face to the mean of its corners, then validates.
+    static int CollapseFace(ON_Mesh& mesh, int index);
+    // Reverses the faces whose corners 0, 1, 2 turn clockwise seen from +z and counts them in
+    // reversed; with none reversed the mesh is not touched at all.
+    static int FaceUpwards(ON_Mesh& mesh, int& reversed);
+    // FaceUpwards returning the reversed count, or -1 on failure.
+    static int FaceUpwards(ON_Mesh& mesh);
+    // Appends the triangle on three new vertices when its own topology is valid; 0 without a
+    // text otherwise (normals of the mesh are dropped by the append).
+    static int AddTriangle(ON_Mesh& mesh, const ON_3dPoint& p0, const ON_3dPoint& p1,
+                           const ON_3dPoint& p2);
+    // AddTriangle for a quadrilateral on four new vertices.
+    static int AddQuad(ON_Mesh& mesh, const ON_3dPoint& p0, const ON_3dPoint& p1,
+                       const ON_3dPoint& p2, const ON_3dPoint& p3);
+    // AddQuad when p3 is a valid point, else AddTriangle of the first three.
+    static int AddFace(ON_Mesh& mesh, const ON_3dPoint& p0, const ON_3dPoint& p1,
+                       const ON_3dPoint& p2, const ON_3dPoint& p3);
+    // Replaces the face by its reverse on new vertices at the end of the face list, then
+    // refreshes the mesh; 0 with "Invalid face index" for an index outside the face list.
+    static int FlipFace(ON_Mesh& mesh, int index);
+
+    // Whole-mesh edits.
+
+    // Refreshes the mesh: caches dropped, degenerate faces repaired or removed, unused vertices
+    // removed.
+    static void Clean(ON_Mesh& mesh);
+    // Sets every vertex's z, then refreshes the mesh.
+    static void SetZ(ON_Mesh& mesh, double z);
+    // Appends every mesh to out, in order; out is not emptied, refreshed or validated.
+    static void Combine(const ON_ClassArray<ON_Mesh>& meshes, ON_Mesh& out);
 };

@@ -4,6 +4,8 @@
 #include "WindowsExport.h"
 #include "WindowsTypes.h"
 
+class CWnd;
+
 // Everything the system shows on screen passes through one desktop: the terminal by default, a
 // recording or scripted desktop in tests and tools. Callers never know which one runs. A new kind
 // of window (file dialog, modal dialog, wait cursor, opening a document) is a new member here.
@@ -26,6 +28,11 @@ public:
     virtual void SetProgressPosition(int window, double position) = 0;
     virtual void SetProgressStatus(int window, const CString& status) = 0;
     virtual void EndProgress(int window) = 0;
+
+    // The wait cursor goes on or off. A desktop without a pointer shows nothing.
+    virtual void ShowWaitCursor(bool shown) { static_cast<void>(shown); }
+    // The main window of the current thread, owner of its boxes; null when there is none.
+    virtual CWnd* MainWindow() const { return nullptr; }
 
     // The answer of a box that nobody can answer: the button that goes on (OK, Yes, Ignore,
     // Continue), or Cancel for a box that offers only to retry, so that nothing retries forever.

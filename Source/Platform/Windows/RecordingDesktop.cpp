@@ -85,3 +85,10 @@ void RecordingDesktop::EndProgress(int window)
     event.window = window;
     m_events.push_back(event);
 }
+
+void RecordingDesktop::ShowWaitCursor(bool shown)
+{
+    DesktopEvent event{DesktopEvent::Kind::WaitCursor, CString(), CString()};
+    event.shown = shown;
+    m_events.push_back(event);
+}

@@ -17,7 +17,8 @@ struct DesktopEvent
         ProgressRange,
         ProgressPosition,
         ProgressStatus,
-        ProgressEnd
+        ProgressEnd,
+        WaitCursor
     };
 
     Kind kind;
@@ -29,6 +30,7 @@ struct DesktopEvent
     double minimum = 0.0;
     double maximum = 0.0;
     double position = 0.0;
+    bool shown = false; // the wait cursor went on
 };
 
 // The desktop of tests: it shows nothing, records every call in order and answers message boxes
@@ -52,9 +54,15 @@ public:
     void SetProgressPosition(int window, double position) override;
     void SetProgressStatus(int window, const CString& status) override;
     void EndProgress(int window) override;
+    void ShowWaitCursor(bool shown) override;
+
+    // The window MainWindow answers; null at first.
+    void SetMainWindow(CWnd* window) { m_mainWindow = window; }
+    CWnd* MainWindow() const override { return m_mainWindow; }
 
 private:
     std::vector<DesktopEvent> m_events;
     std::deque<int> m_answers;
     int m_lastWindow = 0;
+    CWnd* m_mainWindow = nullptr;
 };

@@ -392,4 +392,19 @@ TEST(NurbsCurve, TransformBoxAndCopies)
     EXPECT_EQ(ON_LineCurve::Cast(duplicate.get()), nullptr);
 }
 
+TEST(NurbsCurve, ArraysOfCurvesCopyDeeply)
+{
+    ON_ClassArray<ON_NurbsCurve> curves;
+    for (int i = 0; i < 20; ++i) // grows several times, copying the curves along
+        curves.Append(ClampedUniform(2, {ON_3dPoint(i, 0, 0), ON_3dPoint(i, 1, 0)}));
+    ON_ClassArray<ON_NurbsCurve> copy(curves);
+    copy[3].SetCV(0, ON_3dPoint(-1, -1, -1));
+    EXPECT_EQ(curves[3].PointAtStart(), ON_3dPoint(3, 0, 0));
+    EXPECT_EQ(copy[3].PointAtStart(), ON_3dPoint(-1, -1, -1));
+    EXPECT_EQ(curves[19].PointAtEnd(), ON_3dPoint(19, 1, 0));
+    curves = copy;
+    EXPECT_EQ(curves[3].PointAtStart(), ON_3dPoint(-1, -1, -1));
+    EXPECT_NE(curves[3].m_cv, copy[3].m_cv);
+}
+
 } // namespace

@@ -1,0 +1,35 @@
+#include "HostObject.h"
+
+ULONG HostObject::CountAddRef()
+{
+    ++m_references;
+    m_runtime.Journal(HostOperation::AddRef, m_name, S_OK, {});
+    return ULONG(m_references);
+}
+
+ULONG HostObject::CountRelease()
+{
+    --m_references;
+    m_runtime.Journal(HostOperation::Release, m_name, S_OK,
+                      m_references < 0 ? "released more often than handed out" : "");
+    return m_references > 0 ? ULONG(m_references) : 0;
+}
+
+HRESULT HostObject::AnswerQuery(REFIID iid, void** object, void* found)
+{
+    if (object == nullptr)
+    {
+        m_runtime.Journal(HostOperation::QueryInterface, m_name, E_POINTER, "refused: no out cell");
+        return E_POINTER;
+    }
+    *object = nullptr;
+    if (found == nullptr || m_runtime.Refuses(iid))
+    {
+        m_runtime.Journal(HostOperation::QueryInterface, m_name, E_NOINTERFACE, {});
+        return E_NOINTERFACE;
+    }
+    m_runtime.Journal(HostOperation::QueryInterface, m_name, S_OK, {});
+    *object = found;
+    CountAddRef();
+    return S_OK;
+}

@@ -1,0 +1,7 @@
+#include "MainWindow.h"
+#include "Desktop.h"
+
+CWnd* AfxGetMainWnd()
+{
+    return CurrentDesktop().MainWindow();
+}

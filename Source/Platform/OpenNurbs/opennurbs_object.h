@@ -23,6 +23,8 @@
 
 #include "opennurbs_defines.h"
 
+#include <cstring>
+
 // Identity of a class: its name and the identity of its base class.
 class ON_CLASS ON_ClassId
 {
@@ -35,11 +37,16 @@ public:
     const char* ClassName() const { return m_class_name; }
     const ON_ClassId* BaseClass() const { return m_base_class; } // null for ON_Object
 
-    // True when this class is potential_parent or derives from it.
+    // True when this class is potential_parent or derives from it. Identities are compared by
+    // name too: a shared library that keeps its symbols to itself (Tessarc) holds copies of its
+    // own, at other addresses than those of the objects it is handed.
     bool IsDerivedFrom(const ON_ClassId* potential_parent) const
     {
+        if (potential_parent == nullptr)
+            return false;
         for (const ON_ClassId* id = this; id != nullptr; id = id->m_base_class)
-            if (id == potential_parent)
+            if (id == potential_parent ||
+                std::strcmp(id->m_class_name, potential_parent->m_class_name) == 0)
                 return true;
         return false;
     }

@@ -72,6 +72,17 @@ TEST(ObjectCast, ClassIdsNameTheClassesAndTheirBases)
     EXPECT_FALSE(line.IsKindOf(&TestArc::m_ON_class_id));
 }
 
+// A library that keeps its symbols to itself sees its own copies of the identities.
+TEST(ObjectCast, IdentitiesAtOtherAddressesMatchByName)
+{
+    const TestLine line;
+    const ON_ClassId curve_copy("TestCurve", &ON_Geometry::m_ON_class_id);
+    const ON_ClassId arc_copy("TestArc", &curve_copy);
+    EXPECT_TRUE(line.IsKindOf(&curve_copy));
+    EXPECT_FALSE(line.IsKindOf(&arc_copy));
+    EXPECT_FALSE(line.IsKindOf(nullptr));
+}
+
 TEST(Geometry, BoundingBoxComesFromGetBBox)
 {
     TestCurve curve;

@@ -52,7 +52,12 @@ ON_Mesh MeshOfTriangles(const ON_Mesh& mesh, const std::vector<Triangle>& triang
     ON_Mesh result(static_cast<int>(triangles.size()), span, false, false);
     result.m_V.Append(span, mesh.m_V.Array() + lowest);
     for (const Triangle& t : triangles)
-        result.SetTriangle(result.FaceCount(), t[0] - lowest, t[1] - lowest, t[2] - lowest);
+    {
+        ON_MeshFace& face = result.m_F.AppendNew();
+        face.vi[0] = t[0] - lowest;
+        face.vi[1] = t[1] - lowest;
+        face.vi[2] = face.vi[3] = t[2] - lowest;
+    }
     return result;
 }
 } // namespace

@@ -76,16 +76,17 @@ public:
                 near.push_back(e);
             return;
         }
+        // Sorted by cell, the three neighbours along z of each of the nine columns are adjacent.
         for (std::int64_t dx = -1; dx <= 1; ++dx)
             for (std::int64_t dy = -1; dy <= 1; ++dy)
-                for (std::int64_t dz = -1; dz <= 1; ++dz)
-                {
-                    const Cell neighbour = {cell[0] + dx, cell[1] + dy, cell[2] + dz};
-                    auto first = std::lower_bound(m_binned.begin(), m_binned.end(),
-                                                  std::make_pair(neighbour, -1));
-                    for (; first != m_binned.end() && first->first == neighbour; ++first)
-                        near.push_back(first->second);
-                }
+            {
+                const Cell first = {cell[0] + dx, cell[1] + dy, cell[2] - 1};
+                const Cell last = {cell[0] + dx, cell[1] + dy, cell[2] + 1};
+                for (auto e = std::lower_bound(m_binned.begin(), m_binned.end(),
+                                               std::make_pair(first, -1));
+                     e != m_binned.end() && !(last < e->first); ++e)
+                    near.push_back(e->second);
+            }
         near.insert(near.end(), m_unbinned.begin(), m_unbinned.end());
     }
 
@@ -382,8 +383,9 @@ ON_PolyCurve* JoinChain(std::vector<std::pair<int, bool>>& chain,
         std::unique_ptr<ON_Curve> curve = std::move(open[size_t(c.first)]);
         if (c.second)
             curve->Reverse();
+        // The last segment's end is the poly curve's: met there without evaluating the chain.
         if (poly->Count() > 0)
-            MatchEnds(*poly, End, *curve, Start);
+            MatchEnds(*poly->LastSegmentCurve(), End, *curve, Start);
         if (c.first == lowest)
             seam = poly->Count();
         AppendSegments(*poly, std::move(curve));

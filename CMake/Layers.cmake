@@ -30,7 +30,10 @@ function(tessarc_add_tests target)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${TESTS_DEPENDS} GTest::gmock_main)
-  target_compile_options(${target} PRIVATE ${TESSARC_WARNINGS})
+  # Test code is mostly assertion macros: optimising it costs more build time than it saves.
+  target_compile_options(${target} PRIVATE ${TESSARC_WARNINGS} -O1)
+  # GoogleTest's headers dominate the compile time of a test file: parse them once per program.
+  target_precompile_headers(${target} PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
                        PROPERTIES ENVIRONMENT "TESSARC_TEST_DATA=${CMAKE_SOURCE_DIR}/Tests/Data")
 endfunction()

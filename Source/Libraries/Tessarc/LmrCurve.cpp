@@ -7,8 +7,7 @@
 
 namespace
 {
-// Recognising lines and arcs is strict: openNURBS takes anything at or below its zero tolerance
-// as the tightest test it has.
+// Lines and arcs are recognised with openNURBS's zero tolerance, its strictest test.
 const double recognitionTolerance = 1e-12;
 const double arcLengthTolerance = 1e-8;
 // Point counts are ints.
@@ -52,7 +51,6 @@ int LmrCurve::ExtractPointsFromLine(const ON_Line& line, ON_3dPointArray& out, d
     ON_3dVector direction = line.Direction();
     direction.Unitize();
     const int last = static_cast<int>(count);
-    out.Reserve(out.Count() + last + 1);
     for (int i = 0; i <= last; ++i)
         out.Append(line.from + (i * length / last) * direction);
     return 1;
@@ -85,7 +83,9 @@ int LmrCurve::ExtractPointsFromPolyline(const ON_Polyline& polyline, ON_3dPointA
         {
             // Subdivided points are put back onto the polyline; the first is the last kept one.
             stretch.Empty();
-            ExtractPointsFromLine(ON_Line(last, current), stretch, maxDist);
+            // Only a stretch with unset ends, or with more points than an int counts, fails.
+            if (!ExtractPointsFromLine(ON_Line(last, current), stretch, maxDist))
+                return 0;
             for (int j = 0; j < stretch.Count(); ++j)
             {
                 double t = 0.0;

@@ -16,6 +16,7 @@ class TESSARC_API LmrCurve
     // Appends the start, the corners sharper than angle (degrees) at least minDist past the last
     // kept point, the subdivisions of every stretch of maxDist or more, and the final vertex.
     // 0 with a message, nothing appended, for maxDist <= 0; an empty polyline appends nothing.
+    // A stretch whose points ExtractPointsFromLine cannot count ends the walk with its message.
     static int ExtractPointsFromPolyline(const ON_Polyline& polyline, ON_3dPointArray& out,
                                          double maxDist, double minDist, double angle);
     // Appends samples at most maxDist apart in arc length, closer where the tangent turns by more

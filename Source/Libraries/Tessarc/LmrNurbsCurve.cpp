@@ -30,7 +30,6 @@ bool AppendArcLengthSamples(const ON_NurbsCurve& curve, double length, double sp
         return false;
     const double step = 1.0 / steps;
     const double start = curve.Domain()[0];
-    out.Reserve(out.Count() + static_cast<int>(steps) + 1);
     for (double s = 0.0; s < 1.0; s += step)
     {
         double t = start;
@@ -143,7 +142,10 @@ int LmrNurbsCurve::GetPoints(const ON_NurbsCurve& curve, ON_3dPointArray& out, d
     const int inDegrees = 1;
     const double step = (t1 - t0) / 100.0;
     ON_3dVector lastCurvature(0.0, 0.0, 0.0);
-    for (double t = t0; t < t1; t += step)
+    // The parameters are running sums; far from zero a narrow domain's hundredth can vanish in
+    // the sum, and the walk ends where it stops advancing.
+    double t = t0;
+    while (t < t1)
     {
         const ON_3dVector curvature = curve.CurvatureAt(t);
         // A zero curvature vector has no angle (its quotient is not a number) and exceeds
@@ -153,6 +155,10 @@ int LmrNurbsCurve::GetPoints(const ON_NurbsCurve& curve, ON_3dPointArray& out, d
             lastCurvature = curvature;
             out.Append(curve.PointAt(t));
         }
+        const double next = t + step;
+        if (next == t)
+            break;
+        t = next;
     }
     out.Append(curve.PointAt(t1));
     return 1;

@@ -29,6 +29,7 @@ class TESSARC_API LmrNurbsCurve
     static void Make2D(ON_NurbsCurve& curve);
     // Replaces out by the start, every hundredth of the domain where the curvature vector has
     // turned by more than angle (degrees) since the last kept point, and the end; returns 1. A
-    // curve without an increasing domain leaves out empty.
+    // curve without an increasing domain leaves out empty; the walk ends early where a step is
+    // too small to change the parameter.
     static int GetPoints(const ON_NurbsCurve& curve, ON_3dPointArray& out, double angle);
 };

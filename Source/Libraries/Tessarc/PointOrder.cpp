@@ -1,9 +1,9 @@
 #include "PointOrder.h"
 
 #include <algorithm>
-#include <utility>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace

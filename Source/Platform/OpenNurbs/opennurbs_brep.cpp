@@ -5,6 +5,13 @@
 
 #include <algorithm>
 
+ON_OBJECT_IMPLEMENT(ON_BrepVertex, ON_Point);
+ON_OBJECT_IMPLEMENT(ON_BrepEdge, ON_CurveProxy);
+ON_OBJECT_IMPLEMENT(ON_BrepTrim, ON_CurveProxy);
+ON_OBJECT_IMPLEMENT(ON_BrepLoop, ON_Geometry);
+ON_OBJECT_IMPLEMENT(ON_BrepFace, ON_SurfaceProxy);
+ON_OBJECT_IMPLEMENT(ON_Brep, ON_Geometry);
+
 namespace
 {
 

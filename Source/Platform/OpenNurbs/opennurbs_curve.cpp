@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+ON_OBJECT_IMPLEMENT(ON_Curve, ON_Geometry);
+
 namespace
 {
 

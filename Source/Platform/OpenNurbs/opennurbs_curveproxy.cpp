@@ -4,6 +4,8 @@
 
 #include <vector>
 
+ON_OBJECT_IMPLEMENT(ON_CurveProxy, ON_Curve);
+
 ON_CurveProxy::ON_CurveProxy() = default;
 
 ON_CurveProxy::ON_CurveProxy(const ON_Curve* real_curve)

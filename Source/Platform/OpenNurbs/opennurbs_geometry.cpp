@@ -1,5 +1,7 @@
 #include "opennurbs_geometry.h"
 
+ON_OBJECT_IMPLEMENT(ON_Geometry, ON_Object);
+
 ON_BOOL32 ON_Geometry::GetBoundingBox(ON_BoundingBox& bbox, int bGrowBox) const
 {
     ON_BoundingBox box = bbox;

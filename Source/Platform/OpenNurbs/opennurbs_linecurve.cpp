@@ -2,6 +2,8 @@
 
 #include "opennurbs_nurbscurve.h"
 
+ON_OBJECT_IMPLEMENT(ON_LineCurve, ON_Curve);
+
 namespace
 {
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+ON_OBJECT_IMPLEMENT(ON_Mesh, ON_Geometry);
+
 namespace
 {
 // Overwrites entry index, or appends when index is the count.

@@ -8,6 +8,8 @@
 #include <new>
 #include <vector>
 
+ON_OBJECT_IMPLEMENT(ON_NurbsCurve, ON_Curve);
+
 namespace
 {
 

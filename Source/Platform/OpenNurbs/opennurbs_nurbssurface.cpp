@@ -7,6 +7,8 @@
 #include <new>
 #include <vector>
 
+ON_OBJECT_IMPLEMENT(ON_NurbsSurface, ON_Surface);
+
 namespace
 {
 

@@ -4,7 +4,7 @@
 // ON_X::Cast(pointer) work like dynamic_cast, across library boundaries.
 //
 // Adding a class: put ON_OBJECT_DECLARE(class, base class) as the first line of its body, and
-// nothing else anywhere:
+// ON_OBJECT_IMPLEMENT(class, base class) in its source file:
 //
 //     class ON_CLASS ON_LineCurve : public ON_Curve
 //     {
@@ -12,6 +12,7 @@
 //     public:
 //         ...
 //     };
+//     ON_OBJECT_IMPLEMENT(ON_LineCurve, ON_Curve);   // in opennurbs_linecurve.cpp
 //
 // This gives
 //     static ON_LineCurve* ON_LineCurve::Cast(ON_Object*);              // null unless an
@@ -19,11 +20,10 @@
 //     const ON_ClassId* ClassId() const;                                // the object's own class
 //     static const ON_ClassId m_ON_class_id;                             // this class's identity
 // and leaves the access public. The base class must itself be declared this way (or be
-// ON_Object). Classes stay abstract or concrete as they are; the macro adds no data members.
+// ON_Object). Each identity is defined once, in this library, so every library that casts
+// compares the same addresses and none of them exports a copy. Classes stay abstract or concrete as they are; the macro adds no data members.
 
 #include "opennurbs_defines.h"
-
-#include <cstring>
 
 // Identity of a class: its name and the identity of its base class.
 class ON_CLASS ON_ClassId
@@ -37,16 +37,11 @@ public:
     const char* ClassName() const { return m_class_name; }
     const ON_ClassId* BaseClass() const { return m_base_class; } // null for ON_Object
 
-    // True when this class is potential_parent or derives from it. Identities are compared by
-    // name too: a shared library that keeps its symbols to itself (Tessarc) holds copies of its
-    // own, at other addresses than those of the objects it is handed.
+    // True when this class is potential_parent or derives from it.
     bool IsDerivedFrom(const ON_ClassId* potential_parent) const
     {
-        if (potential_parent == nullptr)
-            return false;
         for (const ON_ClassId* id = this; id != nullptr; id = id->m_base_class)
-            if (id == potential_parent ||
-                std::strcmp(id->m_class_name, potential_parent->m_class_name) == 0)
+            if (id == potential_parent)
                 return true;
         return false;
     }
@@ -58,7 +53,7 @@ private:
 
 #define ON_OBJECT_DECLARE(cls, base_cls)                                                           \
 public:                                                                                            \
-    static constexpr ON_ClassId m_ON_class_id{#cls, &base_cls::m_ON_class_id};                     \
+    static const ON_ClassId m_ON_class_id;                                                         \
     static cls* Cast(ON_Object* p)                                                                 \
     {                                                                                              \
         return (p != nullptr && p->IsKindOf(&m_ON_class_id)) ? static_cast<cls*>(p) : nullptr;     \
@@ -74,10 +69,13 @@ public:                                                                         
     }                                                                                              \
     static_assert(true, "")
 
+#define ON_OBJECT_IMPLEMENT(cls, base_cls)                                                         \
+    const ON_ClassId cls::m_ON_class_id{#cls, &base_cls::m_ON_class_id}
+
 class ON_CLASS ON_Object
 {
 public:
-    static constexpr ON_ClassId m_ON_class_id{"ON_Object", nullptr};
+    static const ON_ClassId m_ON_class_id;
     static ON_Object* Cast(ON_Object* p) { return p; }
     static const ON_Object* Cast(const ON_Object* p) { return p; }
 

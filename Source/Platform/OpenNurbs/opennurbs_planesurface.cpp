@@ -2,6 +2,8 @@
 
 #include "opennurbs_linecurve.h"
 
+ON_OBJECT_IMPLEMENT(ON_PlaneSurface, ON_Surface);
+
 ON_PlaneSurface::ON_PlaneSurface() = default;
 
 ON_PlaneSurface::ON_PlaneSurface(const ON_Plane& plane)

@@ -1,5 +1,7 @@
 #include "opennurbs_pointgeometry.h"
 
+ON_OBJECT_IMPLEMENT(ON_Point, ON_Geometry);
+
 int ON_Point::Dimension() const
 {
     return 3;

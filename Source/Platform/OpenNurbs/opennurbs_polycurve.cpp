@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+ON_OBJECT_IMPLEMENT(ON_PolyCurve, ON_Curve);
+
 ON_PolyCurve::ON_PolyCurve() = default;
 
 ON_PolyCurve::ON_PolyCurve(int capacity) : m_segment(capacity), m_t(capacity + 1) {}

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+ON_OBJECT_IMPLEMENT(ON_PolylineCurve, ON_Curve);
+
 ON_PolylineCurve::ON_PolylineCurve() = default;
 
 ON_PolylineCurve::ON_PolylineCurve(const ON_3dPointArray& points)

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+ON_OBJECT_IMPLEMENT(ON_Surface, ON_Geometry);
+
 bool ON_Surface::GetDomain(int dir, double* t0, double* t1) const
 {
     const ON_Interval d = Domain(dir);

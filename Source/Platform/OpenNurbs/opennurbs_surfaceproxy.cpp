@@ -1,5 +1,7 @@
 #include "opennurbs_surfaceproxy.h"
 
+ON_OBJECT_IMPLEMENT(ON_SurfaceProxy, ON_Surface);
+
 int ON_SurfaceProxy::Dimension() const
 {
     return m_surface ? m_surface->Dimension() : 0;

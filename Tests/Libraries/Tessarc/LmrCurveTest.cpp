@@ -201,6 +201,13 @@ TEST_F(LmrCurveTest, PolylineNeedsAPositiveLargestDistance)
     EXPECT_EQ(Error(), maxDistMessage);
 }
 
+TEST_F(LmrCurveTest, PolylineStretchWithUncountablePointsEndsTheWalk)
+{
+    EXPECT_EQ(LmrCurve::ExtractPointsFromPolyline(corner, out, 1e-15, 1.0, 45.0), 0);
+    EXPECT_THAT(Appended(), ElementsAre(IsPoint(0, 0, 0)));
+    EXPECT_EQ(Error(), L"Maximum distance is too small");
+}
+
 TEST_F(LmrCurveTest, SubdividedPointsLieOnThePolyline)
 {
     // A stretch from a kept corner cuts across dropped vertices; its points go back onto the

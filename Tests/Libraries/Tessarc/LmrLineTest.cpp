@@ -169,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtractCase{"SpacingThree", 3.0, {0.0, 2.5, 5.0, 7.5, 10.0}},
                       ExtractCase{"SpacingDividingTheLength", 2.5, {0.0, 2.5, 5.0, 7.5, 10.0}},
                       ExtractCase{"SpacingAboveAThird", 3.4, {0.0, 10.0 / 3.0, 20.0 / 3.0, 10.0}},
-                      ExtractCase{"SpacingZero", 0.0, {}},
-                      ExtractCase{"SpacingNegative", -1.0, {}}),
+                      ExtractCase{"SpacingZero", 0.0, {}}, ExtractCase{"SpacingNegative", -1.0, {}},
+                      ExtractCase{"SpacingTooSmallToCount", 1e-15, {}}),
     CaseName());
 
 TEST(LmrLine, ExtractPointsFollowsTheDirectionInSpace)

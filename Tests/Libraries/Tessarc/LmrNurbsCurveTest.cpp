@@ -51,6 +51,25 @@ TEST_F(LmrNurbsCurveTest, ControlPointsInEuclideanForm)
                                                 IsPoint(2, 0, 0), IsPoint(3, 0, 0)));
 }
 
+TEST_F(LmrNurbsCurveTest, ControlPointOfWeightZeroHasNoEuclideanForm)
+{
+    ON_NurbsCurve curve = RationalQuadratic();
+    curve.SetCV(1, ON_4dPoint(2, 4, 6, 0));
+    ON_3dPointArray out;
+    LmrNurbsCurve::GetControlPoints(curve, out);
+    ASSERT_EQ(out.Count(), 3);
+    EXPECT_THAT(out[1], SamePoint(ON_3dPoint::UnsetPoint));
+
+    // Flattening keeps it as stored, with z = 0.
+    LmrNurbsCurve::Make2D(curve);
+    ON_4dPoint stored;
+    curve.GetCV(1, stored);
+    EXPECT_EQ(stored.x, 2.0);
+    EXPECT_EQ(stored.y, 4.0);
+    EXPECT_EQ(stored.z, 0.0);
+    EXPECT_EQ(stored.w, 0.0);
+}
+
 TEST_F(LmrNurbsCurveTest, PolylineOfADegreeOneCurveIsItsControlPolygon)
 {
     const ON_NurbsCurve zigzag = ClampedCurve(
@@ -258,6 +277,17 @@ TEST_F(LmrNurbsCurveTest, PointsOfACurveWithoutADomainAreNone)
     out.Append(untouched);
     EXPECT_EQ(LmrNurbsCurve::GetPoints(ON_NurbsCurve(), out, 15.0), 1);
     EXPECT_EQ(out.Count(), 0);
+}
+
+TEST_F(LmrNurbsCurveTest, PointsOfADomainTooNarrowForItsHundredthsEndThere)
+{
+    // Hundredths of the width vanish in sums near 1e17: only the start and the end are left.
+    ON_NurbsCurve circle = NurbsCircle(ON_3dPoint(0, 0, 0), 1.0);
+    ASSERT_TRUE(circle.SetDomain(1e17, 1e17 + 64.0));
+    ON_3dPointArray out;
+    EXPECT_EQ(LmrNurbsCurve::GetPoints(circle, out, 15.0), 1);
+    ASSERT_EQ(out.Count(), 2);
+    EXPECT_THAT(out[1], IsNearPoint(1, 0, 0, 1e-9));
 }
 
 // The angle in degrees between the directions from the centre to two points.

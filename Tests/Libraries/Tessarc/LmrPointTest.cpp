@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -208,6 +210,47 @@ TEST(LmrPoint, RemoveDuplicatesOfManyPointsKeepsEachDistinctPointOnceInOrder)
     for (const ON_3dPoint& point : distinct)
     {
         EXPECT_EQ(std::count(points.Array(), points.Array() + points.Count(), point), 1);
+    }
+}
+
+TEST(LmrPoint, RemoveDuplicatesOrdersDoublesOfEveryMagnitudeAndSign)
+{
+    // x from random bit patterns: both signs, tiny and huge magnitudes, infinities; many
+    // repeated, with y and z from a few values.
+    std::mt19937_64 random(11);
+    std::vector<ON_3dPoint> input;
+    for (int i = 0; i < 20000; ++i)
+    {
+        double x = 0.0;
+        do
+        {
+            const std::uint64_t bits = random();
+            std::memcpy(&x, &bits, sizeof x);
+        } while (std::isnan(x));
+        const double y = static_cast<double>(random() % 3) - 1.0;
+        input.emplace_back(i % 4 == 0 && !input.empty() ? input[random() % input.size()].x : x, y,
+                           -y);
+    }
+    input.emplace_back(Infinity, 0, 0);
+    input.emplace_back(-Infinity, 0, 0);
+    input.emplace_back(DBL_MIN / 4, 0, 0);
+    input.emplace_back(-DBL_MIN / 4, 0, 0);
+
+    std::vector<ON_3dPoint> expected = input;
+    std::sort(expected.begin(), expected.end());
+    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+
+    ON_3dPointArray points;
+    for (const ON_3dPoint& point : input)
+    {
+        points.Append(point);
+    }
+    EXPECT_EQ(LmrPoint::RemoveDuplicates(points, 0),
+              static_cast<int>(input.size() - expected.size()));
+    ASSERT_EQ(points.Count(), static_cast<int>(expected.size()));
+    for (int i = 0; i < points.Count(); ++i)
+    {
+        ASSERT_EQ(points[i], expected[i]) << i;
     }
 }
 

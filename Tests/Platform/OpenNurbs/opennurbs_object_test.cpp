@@ -42,6 +42,10 @@ class TestArc : public TestCurve
     ON_OBJECT_DECLARE(TestArc, TestCurve);
 };
 
+ON_OBJECT_IMPLEMENT(TestCurve, ON_Geometry);
+ON_OBJECT_IMPLEMENT(TestLine, TestCurve);
+ON_OBJECT_IMPLEMENT(TestArc, TestCurve);
+
 TEST(ObjectCast, FollowsTheClassHierarchy)
 {
     TestLine line;
@@ -70,17 +74,6 @@ TEST(ObjectCast, ClassIdsNameTheClassesAndTheirBases)
     EXPECT_EQ(ON_Object::m_ON_class_id.BaseClass(), nullptr);
     EXPECT_TRUE(line.IsKindOf(&ON_Geometry::m_ON_class_id));
     EXPECT_FALSE(line.IsKindOf(&TestArc::m_ON_class_id));
-}
-
-// A library that keeps its symbols to itself sees its own copies of the identities.
-TEST(ObjectCast, IdentitiesAtOtherAddressesMatchByName)
-{
-    const TestLine line;
-    const ON_ClassId curve_copy("TestCurve", &ON_Geometry::m_ON_class_id);
-    const ON_ClassId arc_copy("TestArc", &curve_copy);
-    EXPECT_TRUE(line.IsKindOf(&curve_copy));
-    EXPECT_FALSE(line.IsKindOf(&arc_copy));
-    EXPECT_FALSE(line.IsKindOf(nullptr));
 }
 
 TEST(Geometry, BoundingBoxComesFromGetBBox)

@@ -31,21 +31,10 @@ double SquaredLength(const ON_3dVector& v)
 }
 } // namespace
 
-CornerBox::CornerBox(const ON_3dPoint& a, const ON_3dPoint& b)
-{
-    m_finite = IsFinite(a) && IsFinite(b);
-    double extent = 0.0;
-    for (int k = 0; k < 3; ++k)
-    {
-        m_min[k] = std::min(a[k], b[k]);
-        m_max[k] = std::max(a[k], b[k]);
-        extent = std::max(extent, m_max[k] - m_min[k]);
-    }
-    m_margin = 2.0 * kCornerTolerance + extent / 256.0;
-    m_wellShaped = false;
-}
+CornerBox::CornerBox(const ON_3dPoint& a, const ON_3dPoint& b) : CornerBox(a, b, b) {}
 
 CornerBox::CornerBox(const ON_3dPoint& a, const ON_3dPoint& b, const ON_3dPoint& c)
+    : m_corner{a, b, c}
 {
     m_finite = IsFinite(a) && IsFinite(b) && IsFinite(c);
     double extent = 0.0;
@@ -56,15 +45,21 @@ CornerBox::CornerBox(const ON_3dPoint& a, const ON_3dPoint& b, const ON_3dPoint&
         extent = std::max(extent, m_max[k] - m_min[k]);
     }
     m_margin = 2.0 * kCornerTolerance + extent / 256.0;
+}
 
-    // The plane that openNURBS builds from the corners is accurate to far better than the
-    // slack of LowerBound when no angle's sine is below 1e-3: every cross product it may pick
-    // is then large against the rounding of its two sides.
+// The plane that openNURBS builds from the corners is accurate to far better than the slack of
+// LowerBound when no angle's sine is below 1e-3: every cross product it may pick is then large
+// against the rounding of its two sides.
+bool CornerBox::IsWellShaped() const
+{
+    const ON_3dPoint& a = m_corner[0];
+    const ON_3dPoint& b = m_corner[1];
+    const ON_3dPoint& c = m_corner[2];
     const double ab = SquaredLength(b - a);
     const double bc = SquaredLength(c - b);
     const double ca = SquaredLength(a - c);
     const double longestPair = std::max({ab * bc, bc * ca, ca * ab});
-    m_wellShaped = m_finite && SquaredLength(ON_CrossProduct(b - a, c - a)) > 1e-6 * longestPair;
+    return m_finite && SquaredLength(ON_CrossProduct(b - a, c - a)) > 1e-6 * longestPair;
 }
 
 bool CornerBox::IsBounded(const ON_3dPoint& point)
@@ -94,8 +89,7 @@ double CornerBox::DistanceTo(const ON_3dPoint& point) const
     double squared = 0.0;
     for (int k = 0; k < 3; ++k)
     {
-        const double outside =
-            std::max({m_min[k] - point[k], point[k] - m_max[k], 0.0});
+        const double outside = std::max({m_min[k] - point[k], point[k] - m_max[k], 0.0});
         squared += outside * outside;
     }
     return std::sqrt(squared);
@@ -124,5 +118,5 @@ double CornerBox::FacetDistanceBound(const ON_3dPoint& point) const
 {
     // The foot that passes the inside test lies within the margin of the box in each
     // coordinate, so within sqrt(3) margins of it; an edge point lies within 1e-4.
-    return m_wellShaped ? LowerBound(point, m_margin) : 0.0;
+    return IsWellShaped() ? LowerBound(point, m_margin) : 0.0;
 }

@@ -34,10 +34,13 @@ private:
     double DistanceTo(const ON_3dPoint& point) const;
     double LowerBound(const ON_3dPoint& point, double reach) const;
 
+    bool IsWellShaped() const;
+
+    // The corners, the third repeating the second for a segment.
+    ON_3dPoint m_corner[3];
     double m_min[3];
     double m_max[3];
     // How far outside the box the inside test can still pass.
     double m_margin;
     bool m_finite;
-    bool m_wellShaped;
 };

@@ -29,10 +29,11 @@ class TESSARC_API LmrMesh
     // Appends every topological vertex's position in topology order; returns their number.
     static int ExtractPoints(const ON_Mesh& mesh, ON_3dPointArray& out);
     // Appends the face's sides from each corner to the next, the last back to corner 0;
-    // 0 with "Invalid face index" and out untouched for an index outside the face list.
+    // 0 with "Invalid face index" and out untouched for an index outside the face list (or a
+    // face that names a vertex outside the vertex list).
     static int GetFaceEdges(const ON_Mesh& mesh, int index, ON_ClassArray<ON_Line>& out);
-    // Appends the face's 3 or 4 corner positions; 0 with "Invalid face index" and out untouched
-    // for an index outside the face list.
+    // Appends the face's 3 or 4 corner positions, each that of its topological vertex; 0 with
+    // "Invalid face index" and out untouched as for GetFaceEdges.
     static int GetFaceVertices(const ON_Mesh& mesh, int index, ON_3dPointArray& out);
     // 1 with out the position of the nearest topological vertex within largestDistance (the
     // first in topology order on a tie); 0 with out untouched when none.

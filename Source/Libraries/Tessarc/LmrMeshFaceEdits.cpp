@@ -28,8 +28,10 @@ int LmrMesh::DeleteFaces(ON_Mesh& mesh, const ON_SimpleArray<int>& indices)
 
 int LmrMesh::DeleteFacesWithPolygon(ON_Mesh& mesh, const ON_Polyline& polygon, int position)
 {
-    const auto keep = [&](int fi)
-    { return LmrPolygon2d::PointAndPolygon(GetFaceAveragePoint(mesh, fi), polygon, 1e-4) != position; };
+    const auto keep = [&](int fi) {
+        return LmrPolygon2d::PointAndPolygon(GetFaceAveragePoint(mesh, fi), polygon, 1e-4) !=
+               position;
+    };
     CommitUncheckedMesh(RebuildKeeping(mesh, keep), mesh);
     return 1;
 }

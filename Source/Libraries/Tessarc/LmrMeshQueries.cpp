@@ -124,19 +124,18 @@ int FirstLineHit(const ON_Mesh& mesh, const ON_Line& line, double lowestParamete
     // box test can look at it before the plane is built. That needs a finite hit, which bounded
     // ends guarantee.
     const bool bounded = CornerBox::IsBounded(line.from) && CornerBox::IsBounded(line.to);
-    const bool known[3] = {bounded && line.from.x == line.to.x,
-                           bounded && line.from.y == line.to.y,
+    const bool known[3] = {bounded && line.from.x == line.to.x, bounded && line.from.y == line.to.y,
                            bounded && line.from.z == line.to.z};
     ON_3dPoint hit;
-    const int face = FirstFaceWithTriangle(
-        mesh,
-        [&](const ON_3dPoint& a, const ON_3dPoint& b, const ON_3dPoint& c)
-        {
-            const CornerBox box(a, b, c);
-            return box.InsideTestMayPass(known, line.from) &&
-                   PlaneHit(a, b, c, line, lowestParameter, hit) &&
-                   box.InsideTestMayPass(hit) && inside(a, b, c, hit);
-        });
+    const int face =
+        FirstFaceWithTriangle(mesh,
+                              [&](const ON_3dPoint& a, const ON_3dPoint& b, const ON_3dPoint& c)
+                              {
+                                  const CornerBox box(a, b, c);
+                                  return box.InsideTestMayPass(known, line.from) &&
+                                         PlaneHit(a, b, c, line, lowestParameter, hit) &&
+                                         box.InsideTestMayPass(hit) && inside(a, b, c, hit);
+                              });
     if (face < 0)
         return 0;
     out = hit;
@@ -147,28 +146,30 @@ int FirstLineHit(const ON_Mesh& mesh, const ON_Line& line, double lowestParamete
 int LmrMesh::DropPointOnMesh(const ON_Mesh& mesh, const ON_3dPoint& point, ON_3dPoint& out)
 {
     const ON_Line vertical(point, ON_3dPoint(point.x, point.y, point.z + 1.0));
-    const auto inside = [](const ON_3dPoint& a, const ON_3dPoint& b, const ON_3dPoint& c,
-                           const ON_3dPoint& p) { return LmrFacet::IsPointInsideFacet(a, b, c, p); };
+    const auto inside =
+        [](const ON_3dPoint& a, const ON_3dPoint& b, const ON_3dPoint& c, const ON_3dPoint& p)
+    { return LmrFacet::IsPointInsideFacet(a, b, c, p); };
     return FirstLineHit(mesh, vertical, -std::numeric_limits<double>::infinity(), inside, out);
 }
 
 int LmrMesh::IntersectRay(const ON_Mesh& mesh, const ON_Line& ray, ON_3dPoint& out)
 {
-    const auto inside = [](const ON_3dPoint& a, const ON_3dPoint& b, const ON_3dPoint& c,
-                           const ON_3dPoint& p) { return LmrFacet::IsPointInsideFacet(a, b, c, p); };
+    const auto inside =
+        [](const ON_3dPoint& a, const ON_3dPoint& b, const ON_3dPoint& c, const ON_3dPoint& p)
+    { return LmrFacet::IsPointInsideFacet(a, b, c, p); };
     return FirstLineHit(mesh, ray, 0.0, inside, out);
 }
 
 int LmrMesh::IsPointOnMesh(const ON_Mesh& mesh, const ON_3dPoint& point, double tolerance)
 {
-    return FirstFaceWithTriangle(
-        mesh,
-        [&](const ON_3dPoint& a, const ON_3dPoint& b, const ON_3dPoint& c)
-        {
-            return CornerBox(a, b, c).InsideTestMayPass(point) &&
-                   std::fabs(ON_Plane(a, b, c).DistanceTo(point)) <= tolerance &&
-                   LmrFacet::IsPointInsideFacet(a, b, c, point);
-        });
+    return FirstFaceWithTriangle(mesh,
+                                 [&](const ON_3dPoint& a, const ON_3dPoint& b, const ON_3dPoint& c)
+                                 {
+                                     return CornerBox(a, b, c).InsideTestMayPass(point) &&
+                                            std::fabs(ON_Plane(a, b, c).DistanceTo(point)) <=
+                                                tolerance &&
+                                            LmrFacet::IsPointInsideFacet(a, b, c, point);
+                                 });
 }
 
 int LmrMesh::ExtractPoints(const ON_Mesh& mesh, ON_3dPointArray& out)

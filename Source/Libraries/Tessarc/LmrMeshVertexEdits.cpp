@@ -19,12 +19,16 @@ bool IsTopologicallyValid(const ON_Mesh& mesh, const ON_MeshFace& face)
 {
     if (!face.IsValid(mesh.VertexCount()))
         return false;
-    const int count = face.IsTriangle() ? 3 : 4;
-    for (int i = 0; i < count; ++i)
-        for (int j = i + 1; j < count; ++j)
-            if (mesh.m_V[face.vi[i]] == mesh.m_V[face.vi[j]])
-                return false;
-    return true;
+    const ON_3fPoint* v = mesh.m_V.Array();
+    const ON_3fPoint& a = v[face.vi[0]];
+    const ON_3fPoint& b = v[face.vi[1]];
+    const ON_3fPoint& c = v[face.vi[2]];
+    if (a == b || b == c || c == a)
+        return false;
+    if (face.IsTriangle())
+        return true;
+    const ON_3fPoint& d = v[face.vi[3]];
+    return !(d == a || d == b || d == c);
 }
 
 // Moves the vertex's whole topological vertex, every mesh vertex at its position, found by the

@@ -1,7 +1,7 @@
 // Joining the boundary edges of a large mesh into loops: a 1000 x 1000 grid of quadrilaterals
 // with 100 holes gives 4400 lines, joined into 101 loops.
 
-#include "GridMeshes.h"
+#include "QuadGridWithHoles.h"
 
 #include <benchmark/benchmark.h>
 

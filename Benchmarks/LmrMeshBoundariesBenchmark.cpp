@@ -1,8 +1,8 @@
 // The boundary polylines of a 1000 x 1000 grid of quadrilaterals with 100 holes, from a mesh
 // without a topology: the topology, the pass over its two million edges and the joining.
 
-#include "GridMeshes.h"
 #include "LmrMesh.h"
+#include "QuadGridWithHoles.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Partitioning a mesh of a million quadrilaterals (two million triangles) into parts of at most
 // 2^16 vertices and triangles, and into small parts of 1000.
 
-#include "GridMeshes.h"
 #include "LmrMesh.h"
+#include "QuadGrid.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +10,7 @@ namespace
 {
 void PartitionMesh(benchmark::State& state)
 {
-    const ON_Mesh mesh = QuadGridWithHoles(1000, 0);
+    const ON_Mesh mesh = QuadGridMesh(1000);
     const int limit = static_cast<int>(state.range(0));
     for (auto _ : state)
     {

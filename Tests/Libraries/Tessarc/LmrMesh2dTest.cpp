@@ -1,10 +1,11 @@
 #include "LmrMesh2d.h"
 
-#include "MeshFixtures.h"
+#include "LmrMeshFixtures.h"
 #include "PolylineFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,8 @@ TEST_F(LmrMesh2dTest, TheSquareIsCutFromItsFirstCornerIntoTwoCounterClockwiseFac
         ON_Mesh mesh;
         ASSERT_EQ(LmrMesh2d::TriangulatePolygon(square, mesh), 1);
         EXPECT_EQ(mesh.VertexCount(), 6);
-        EXPECT_EQ(Faces(mesh), (std::vector<MeshFace>{Tri(0, 1, 2), Tri(3, 4, 5)}));
-        const Corners faces = FaceCorners(mesh);
+        EXPECT_EQ(Faces(mesh), (std::vector<Face>{Tri(0, 1, 2), Tri(3, 4, 5)}));
+        const Corners faces = FacePositions(mesh);
         for (int fi = 0; fi < 2; ++fi)
         {
             ON_Polyline face;
@@ -60,7 +61,7 @@ TEST_F(LmrMesh2dTest, TheSquareIsCutFromItsFirstCornerIntoTwoCounterClockwiseFac
     }
     ON_Mesh mesh;
     ASSERT_EQ(LmrMesh2d::TriangulatePolygon(UnitSquare(), mesh), 1);
-    EXPECT_EQ(FaceCorners(mesh),
+    EXPECT_EQ(FacePositions(mesh),
               (Corners{XY({{0, 1}, {0, 0}, {1, 0}}), XY({{1, 0}, {1, 1}, {0, 1}})}));
     EXPECT_EQ(Error(), L"before");
 }
@@ -82,7 +83,7 @@ TEST_F(LmrMesh2dTest, APolygonGivenUpPartWayKeepsItsTriangles)
     const ON_Polyline bowTie =
         MakePolyline({{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 2, 0}, {0, 0, 0}});
     ASSERT_EQ(LmrMesh2d::TriangulatePolygon(bowTie, mesh), 1);
-    EXPECT_EQ(FaceCorners(mesh), (Corners{XY({{0, 2}, {2, 0}, {2, 2}})}));
+    EXPECT_EQ(FacePositions(mesh), (Corners{XY({{0, 2}, {2, 0}, {2, 2}})}));
 }
 
 TEST_F(LmrMesh2dTest, TriangulationFailuresLeaveTheMeshAlone)
@@ -98,14 +99,22 @@ TEST_F(LmrMesh2dTest, TriangulationFailuresLeaveTheMeshAlone)
     };
     for (const Failure& failure : failures)
     {
-        ON_Mesh mesh = Tetrahedron();
+        ON_Mesh mesh = OneTriangle(5);
         EXPECT_EQ(LmrMesh2d::TriangulatePolygon(failure.polyline, mesh), 0);
         EXPECT_EQ(Error(), failure.text);
-        EXPECT_EQ(Faces(mesh), Faces(Tetrahedron()));
+        EXPECT_EQ(Faces(mesh), Faces(OneTriangle(5)));
     }
 }
 
 // SplitMesh ---------------------------------------------------------------------------------------
+
+int CornerCount(const Corners& faces)
+{
+    int count = 0;
+    for (const std::vector<ON_3dPoint>& face : faces)
+        count += int(face.size());
+    return count;
+}
 
 // A large triangle, a small one beside it, and a square whose triangle (2, 3, 0) is its upper
 // left half.
@@ -139,13 +148,14 @@ class SplitMeshByAPolygon : public LmrMesh2dTest, public ::testing::WithParamInt
 TEST_P(SplitMeshByAPolygon, SortsEveryFaceKeepingOnlyTheVerticesInUse)
 {
     const SplitCase& c = GetParam();
-    ON_Mesh inside = Tetrahedron();
+    ON_Mesh inside = OneTriangle(5);
     ON_Mesh outside;
     ASSERT_EQ(LmrMesh2d::SplitMesh(ThreeFaces(), c.polygon, inside, outside, 0), 1);
-    EXPECT_EQ(FaceCorners(inside), c.inside);
-    EXPECT_EQ(FaceCorners(outside), c.outside);
-    EXPECT_TRUE(UsesEveryVertex(inside));
-    EXPECT_TRUE(UsesEveryVertex(outside));
+    EXPECT_EQ(FacePositions(inside), c.inside);
+    EXPECT_EQ(FacePositions(outside), c.outside);
+    // Only the vertices in use, each face's own here.
+    EXPECT_EQ(inside.VertexCount(), CornerCount(c.inside));
+    EXPECT_EQ(outside.VertexCount(), CornerCount(c.outside));
 
     // The array form with the polygon alone does the same.
     ON_ClassArray<ON_Polyline> polygons;
@@ -206,34 +216,34 @@ TEST_F(LmrMesh2dTest, SplitMeshMayWriteOverItsInput)
     ON_Mesh mesh = ThreeFaces();
     ON_Mesh outside;
     ASSERT_EQ(LmrMesh2d::SplitMesh(mesh, Rectangle(1, 1, 2, 2), mesh, outside, 0), 1);
-    EXPECT_EQ(FaceCorners(mesh), (Corners{LargeTriangle}));
-    EXPECT_EQ(FaceCorners(outside), (Corners{SmallTriangle, Square}));
+    EXPECT_EQ(FacePositions(mesh), (Corners{LargeTriangle}));
+    EXPECT_EQ(FacePositions(outside), (Corners{SmallTriangle, Square}));
 }
 
-// The 6 x 4 grid of unit squares from (0, 0) to (6, 4); the outer polygon reaches x = 4.5, so
+// The 6 x 6 grid of unit squares from (0, 0) to (6, 6); the outer polygon reaches x = 4.5, so
 // the squares right of x = 5 fall outside; the hole (0.5, 0.5)-(2.5, 2.5) holds only the square
 // (1, 1)-(2, 2) whole.
 TEST_F(LmrMesh2dTest, FacesWhollyInAHoleMoveToTheEndOfOutsideOnNewVertices)
 {
-    const ON_Mesh grid = QuadGrid(5, 7);
+    const ON_Mesh grid = QuadGrid(6);
     ON_ClassArray<ON_Polyline> polygons;
     polygons.Append(Rectangle(0.5, 0.5, 2.5, 2.5));
-    polygons.Append(Rectangle(-1, -1, 4.5, 5));
+    polygons.Append(Rectangle(-1, -1, 4.5, 7));
     ON_Mesh inside;
     ON_Mesh outside;
     ASSERT_EQ(LmrMesh2d::SplitMesh(grid, polygons, 1, inside, outside, 0), 1);
 
-    ASSERT_EQ(outside.FaceCount(), 5);
-    EXPECT_EQ(FaceCorners(outside)[0], XY({{5, 0}, {6, 0}, {6, 1}, {5, 1}}));
-    EXPECT_EQ(FaceCorners(outside)[4], XY({{1, 1}, {2, 1}, {2, 2}, {1, 2}}));
-    EXPECT_EQ(outside.VertexCount(), 14);
-    EXPECT_EQ(Faces(outside)[4], (MeshFace{10, 11, 12, 13}));
+    ASSERT_EQ(outside.FaceCount(), 7);
+    EXPECT_EQ(FacePositions(outside)[0], XY({{5, 0}, {6, 0}, {6, 1}, {5, 1}}));
+    EXPECT_EQ(FacePositions(outside)[6], XY({{1, 1}, {2, 1}, {2, 2}, {1, 2}}));
+    EXPECT_EQ(outside.VertexCount(), 18);
+    EXPECT_EQ(Faces(outside)[6], (Face{14, 15, 16, 17}));
 
-    EXPECT_EQ(inside.FaceCount(), 19);
-    const Corners kept = FaceCorners(inside);
+    EXPECT_EQ(inside.FaceCount(), 29);
+    EXPECT_EQ(inside.VertexCount(), 42);
+    const Corners kept = FacePositions(inside);
     EXPECT_EQ(std::count(kept.begin(), kept.end(), XY({{1, 1}, {2, 1}, {2, 2}, {1, 2}})), 0);
     EXPECT_EQ(kept[0], XY({{0, 0}, {1, 0}, {1, 1}, {0, 1}})); // crosses the hole's edge
-    EXPECT_TRUE(UsesEveryVertex(inside));
 }
 
 TEST_F(LmrMesh2dTest, TrianglesInAHoleMoveToo)
@@ -247,8 +257,8 @@ TEST_F(LmrMesh2dTest, TrianglesInAHoleMoveToo)
     ON_Mesh inside;
     ON_Mesh outside;
     ASSERT_EQ(LmrMesh2d::SplitMesh(mesh, polygons, 0, inside, outside, 0), 1);
-    EXPECT_EQ(FaceCorners(inside), (Corners{XY({{0, 0}, {4, 0}, {0, 4}})}));
-    EXPECT_EQ(FaceCorners(outside), (Corners{XY({{1, 1}, {2, 1}, {2, 2}})}));
+    EXPECT_EQ(FacePositions(inside), (Corners{XY({{0, 0}, {4, 0}, {0, 4}})}));
+    EXPECT_EQ(FacePositions(outside), (Corners{XY({{1, 1}, {2, 1}, {2, 2}})}));
 }
 
 // A face in a hole is found again by the mean of its corners: an earlier face with the same
@@ -264,8 +274,8 @@ TEST_F(LmrMesh2dTest, TheHolePassFindsFacesByTheMeanOfTheirCorners)
     ON_Mesh inside;
     ON_Mesh outside;
     ASSERT_EQ(LmrMesh2d::SplitMesh(mesh, polygons, 0, inside, outside, 0), 1);
-    EXPECT_EQ(FaceCorners(inside), (Corners{XY({{1, 1}, {2, 1}, {1, 2}})}));
-    EXPECT_EQ(FaceCorners(outside), (Corners{XY({{1, 1}, {2, 1}, {1, 2}})}));
+    EXPECT_EQ(FacePositions(inside), (Corners{XY({{1, 1}, {2, 1}, {1, 2}})}));
+    EXPECT_EQ(FacePositions(outside), (Corners{XY({{1, 1}, {2, 1}, {1, 2}})}));
 }
 
 TEST_F(LmrMesh2dTest, AnOuterIndexOutsideThePolygonsChangesNothing)
@@ -274,11 +284,11 @@ TEST_F(LmrMesh2dTest, AnOuterIndexOutsideThePolygonsChangesNothing)
     polygons.Append(Rectangle(1, 1, 2, 2));
     for (int outerIndex : {-1, 1})
     {
-        ON_Mesh inside = Tetrahedron();
-        ON_Mesh outside = Tetrahedron();
+        ON_Mesh inside = OneTriangle(5);
+        ON_Mesh outside = OneTriangle(5);
         EXPECT_EQ(LmrMesh2d::SplitMesh(ThreeFaces(), polygons, outerIndex, inside, outside, 1), 0);
-        EXPECT_EQ(Faces(inside), Faces(Tetrahedron()));
-        EXPECT_EQ(Faces(outside), Faces(Tetrahedron()));
+        EXPECT_EQ(Faces(inside), Faces(OneTriangle(5)));
+        EXPECT_EQ(Faces(outside), Faces(OneTriangle(5)));
     }
     EXPECT_TRUE(desktop.Events().empty());
     EXPECT_EQ(Error(), L"before");
@@ -292,7 +302,7 @@ TEST_F(LmrMesh2dTest, Make2DFlattensAndDropsNormals)
     ASSERT_TRUE(mesh.ComputeVertexNormals());
     ASSERT_EQ(LmrMesh2d::Make2D(mesh), 1);
     EXPECT_EQ(Vertices(mesh), XY({{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
-    EXPECT_EQ(Faces(mesh), (std::vector<MeshFace>{{0, 1, 2, 3}}));
+    EXPECT_EQ(Faces(mesh), (std::vector<Face>{{0, 1, 2, 3}}));
     EXPECT_FALSE(mesh.HasVertexNormals());
 }
 

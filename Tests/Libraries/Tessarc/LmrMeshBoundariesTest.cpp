@@ -1,6 +1,6 @@
 #include "LmrMesh.h"
 
-#include "MeshFixtures.h"
+#include "LmrMeshFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +24,17 @@ std::vector<ON_3dPoint> PointsOf(const ON_Polyline& polyline)
     return std::vector<ON_3dPoint>(polyline.Array(), polyline.Array() + polyline.Count());
 }
 
-ON_Mesh OneTriangle()
+// The closed tetrahedron on the origin and the three unit points.
+ON_Mesh Tetrahedron()
 {
-    return MakeMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {Tri(0, 1, 2)});
+    return MakeMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                    {Tri(0, 2, 1), Tri(0, 1, 3), Tri(1, 2, 3), Tri(0, 3, 2)});
 }
 
-// The 4 x 4-point grid of unit quadrilaterals without the middle one.
+// The 3 x 3 grid of unit quadrilaterals without the middle one.
 ON_Mesh SquareWithAHole()
 {
-    ON_Mesh mesh = QuadGrid(4, 4);
+    ON_Mesh mesh = QuadGrid(3);
     mesh.m_F.Remove(4);
     return mesh;
 }
@@ -52,12 +54,9 @@ const std::vector<ON_3dPoint> OuterSquare = XY({{0, 0},
                                                 {0, 0}});
 const std::vector<ON_3dPoint> HoleSquare = XY({{1, 1}, {1, 2}, {2, 2}, {2, 1}, {1, 1}});
 
-class LmrMeshBoundaries : public ::testing::Test
+class LmrMeshBoundaries : public LmrMeshTest
 {
 protected:
-    void SetUp() override { LmrMesh::SetError(L"before"); }
-    static std::wstring Error() { return LmrMesh::GetError().GetString(); }
-
     RecordingDesktop desktop;
     DesktopScope scope{desktop};
 };
@@ -79,7 +78,7 @@ TEST_F(LmrMeshBoundaries, OneTriangleIsOneClosedLoopAppendedBehindTheCallersPoly
     EXPECT_EQ(three[0].Count(), 0);
     EXPECT_EQ(three[3].Count(), 4);
     EXPECT_EQ(outerIndex, 3);
-    EXPECT_EQ(Error(), L"before");
+    EXPECT_EQ(Error(), kEarlier);
     EXPECT_TRUE(desktop.Events().empty());
 }
 
@@ -102,6 +101,26 @@ TEST_F(LmrMeshBoundaries, ASquareWithAHoleGivesBothLoopsAndNamesTheOuterOne)
     ON_Polyline outer;
     ASSERT_EQ(LmrMesh::GetOuterBoundary(SquareWithAHole(), outer, 0), 1);
     EXPECT_EQ(PointsOf(outer), OuterSquare);
+}
+
+TEST_F(LmrMeshBoundaries, AGridWithManyHolesGivesOneLoopEach)
+{
+    // 60 x 60 unit squares without 10 x 10 of them, one in every 6 x 6 block.
+    ON_Mesh grid = QuadGrid(60);
+    for (int fi = grid.FaceCount() - 1; fi >= 0; --fi)
+        if ((fi / 60) % 6 == 3 && (fi % 60) % 6 == 3)
+            grid.m_F.Remove(fi);
+    ON_ClassArray<ON_Polyline> polylines;
+    int outerIndex = -1;
+    ASSERT_EQ(LmrMesh::GetBoundaryPolylines(grid, polylines, outerIndex, 0), 1);
+    ASSERT_EQ(polylines.Count(), 101);
+    ASSERT_EQ(outerIndex, 0);
+    EXPECT_EQ(polylines[0].Count(), 241);
+    for (int i = 1; i < polylines.Count(); ++i)
+    {
+        EXPECT_EQ(polylines[i].Count(), 5) << i;
+        EXPECT_EQ(LmrPolygon2d::Area(polylines[i]) * LmrPolygon2d::Area(polylines[i]), 1.0) << i;
+    }
 }
 
 TEST_F(LmrMeshBoundaries, TheOuterLoopIsTheWidestInXAndTheFirstOfEqualWidths)
@@ -140,7 +159,7 @@ TEST_F(LmrMeshBoundaries, ALoopFlatInXIsAppendedButNamesNoOuterBoundary)
     EXPECT_EQ(LmrMesh::GetOuterBoundary(upright, outer, 0), 0);
     ASSERT_EQ(outer.Count(), 1);
     EXPECT_EQ(outer[0], ON_3dPoint(9, 9, 9));
-    EXPECT_EQ(Error(), L"before");
+    EXPECT_EQ(Error(), kEarlier);
 }
 
 TEST_F(LmrMeshBoundaries, AClosedMeshHasNoBoundaryAfterTheProgressRanOverItsEdges)
@@ -167,7 +186,7 @@ TEST_F(LmrMeshBoundaries, AClosedMeshHasNoBoundaryAfterTheProgressRanOverItsEdge
     EXPECT_EQ(events[7].kind, Kind::ProgressEnd);
 
     ON_Polyline outer;
-    LmrMesh::SetError(L"before");
+    LmrMesh::SetError(CString(kEarlier));
     EXPECT_EQ(LmrMesh::GetOuterBoundary(Tetrahedron(), outer, 0), 0);
     EXPECT_EQ(Error(), L"Mesh does not have boundary edges");
 }

@@ -1,6 +1,6 @@
 #include "LmrMesh.h"
 
-#include "MeshFixtures.h"
+#include "LmrMeshFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +25,14 @@ bool OnlyTriangles(const ON_Mesh& mesh)
     return true;
 }
 
-class LmrMeshPartitions : public ::testing::Test
+// No vertex is left out of every face.
+bool UsesEveryVertex(const ON_Mesh& mesh)
 {
-protected:
-    void SetUp() override { LmrMesh::SetError(L"before"); }
-    static std::wstring Error() { return LmrMesh::GetError().GetString(); }
-};
+    ON_Mesh copy(mesh);
+    return copy.CullUnusedVertices() == 0;
+}
+
+using LmrMeshPartitions = LmrMeshTest;
 
 // The 3 x 3-point grid of four quadrilaterals: turned into the triangles (0,1,4), (1,2,5),
 // (3,4,7), (4,5,8), (0,4,3), (1,5,4), (3,7,6), (4,8,7), a partition into parts of at most 6
@@ -38,18 +40,18 @@ protected:
 // first part uses old vertices 0, 2, 1, 3, 4, 5, 7, 8 and the second 1, 3, 4, 5, 7, 8, 6.
 TEST_F(LmrMeshPartitions, PartsAreTriangleMeshesOnTheirOwnVertices)
 {
-    const ON_Mesh grid = QuadGrid(3, 3);
+    const ON_Mesh grid = QuadGrid(2);
     ON_ClassArray<ON_Mesh> parts;
-    parts.Append(Tetrahedron());
+    parts.Append(OneTriangle(5));
     ASSERT_EQ(LmrMesh::PartitionMesh(grid, parts, 100, 6), 1);
     ASSERT_EQ(parts.Count(), 2);
 
     EXPECT_EQ(Vertices(parts[0]),
               XY({{0, 0}, {2, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}, {2, 2}}));
-    EXPECT_EQ(Faces(parts[0]), (std::vector<MeshFace>{Tri(0, 2, 4), Tri(2, 1, 5), Tri(3, 4, 6),
-                                                      Tri(4, 5, 7), Tri(0, 4, 3)}));
+    EXPECT_EQ(Faces(parts[0]), (std::vector<Face>{Tri(0, 2, 4), Tri(2, 1, 5), Tri(3, 4, 6),
+                                                  Tri(4, 5, 7), Tri(0, 4, 3)}));
     EXPECT_EQ(Vertices(parts[1]), XY({{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}, {2, 2}, {0, 2}}));
-    EXPECT_EQ(Faces(parts[1]), (std::vector<MeshFace>{Tri(0, 3, 2), Tri(1, 4, 6), Tri(2, 5, 4)}));
+    EXPECT_EQ(Faces(parts[1]), (std::vector<Face>{Tri(0, 3, 2), Tri(1, 4, 6), Tri(2, 5, 4)}));
     for (const ON_Mesh* part : {&parts[0], &parts[1]})
     {
         EXPECT_TRUE(part->IsValid());
@@ -59,33 +61,33 @@ TEST_F(LmrMeshPartitions, PartsAreTriangleMeshesOnTheirOwnVertices)
     }
 
     // The caller's mesh keeps its quadrilaterals and gets no partition.
-    EXPECT_EQ(Faces(grid), Faces(QuadGrid(3, 3)));
+    EXPECT_EQ(Faces(grid), Faces(QuadGrid(2)));
     EXPECT_EQ(grid.Partition(), nullptr);
-    EXPECT_EQ(Error(), L"before");
+    EXPECT_EQ(Error(), kEarlier);
 }
 
 TEST_F(LmrMeshPartitions, AMeshThatFitsIsOnePart)
 {
     ON_ClassArray<ON_Mesh> parts;
-    ASSERT_EQ(LmrMesh::PartitionMesh(QuadGrid(3, 3), parts, 9, 8), 1);
+    ASSERT_EQ(LmrMesh::PartitionMesh(QuadGrid(2), parts, 9, 8), 1);
     ASSERT_EQ(parts.Count(), 1);
     EXPECT_EQ(parts[0].FaceCount(), 8);
-    EXPECT_EQ(Vertices(parts[0]), Vertices(QuadGrid(3, 3)));
+    EXPECT_EQ(Vertices(parts[0]), Vertices(QuadGrid(2)));
     EXPECT_TRUE(OnlyTriangles(parts[0]));
 }
 
 TEST_F(LmrMeshPartitions, NoPartitionGivesNoParts)
 {
     ON_ClassArray<ON_Mesh> parts;
-    parts.Append(Tetrahedron());
+    parts.Append(OneTriangle(5));
     for (const auto& limits : {std::pair<int, int>{0, 10}, {10, 0}, {3, 1}})
     {
-        ASSERT_EQ(LmrMesh::PartitionMesh(QuadGrid(3, 3), parts, limits.first, limits.second), 1);
+        ASSERT_EQ(LmrMesh::PartitionMesh(QuadGrid(2), parts, limits.first, limits.second), 1);
         EXPECT_EQ(parts.Count(), 0);
     }
     ASSERT_EQ(LmrMesh::PartitionMesh(ON_Mesh(), parts, 10, 10), 1);
     EXPECT_EQ(parts.Count(), 0);
-    EXPECT_EQ(Error(), L"before");
+    EXPECT_EQ(Error(), kEarlier);
 }
 
 TEST_F(LmrMeshPartitions, APartThatIsNotValidIsLeftOut)
@@ -100,43 +102,43 @@ TEST_F(LmrMeshPartitions, APartThatIsNotValidIsLeftOut)
 
 TEST_F(LmrMeshPartitions, GetMeshPartitionNeedsAPartition)
 {
-    ON_Mesh grid = QuadGrid(3, 3);
-    ON_Mesh out = Tetrahedron();
+    ON_Mesh grid = QuadGrid(2);
+    ON_Mesh out = OneTriangle(5);
     EXPECT_EQ(LmrMesh::GetMeshPartition(grid, 0, out), 0);
     EXPECT_EQ(Error(), L"Invalid mesh");
-    EXPECT_EQ(Faces(out), Faces(Tetrahedron()));
+    EXPECT_EQ(Faces(out), Faces(OneTriangle(5)));
 
     grid.ConvertQuadsToTriangles();
     ASSERT_NE(grid.CreatePartition(100, 6), nullptr);
     for (int index : {-1, 2})
     {
-        LmrMesh::SetError(L"before");
+        LmrMesh::SetError(CString(kEarlier));
         EXPECT_EQ(LmrMesh::GetMeshPartition(grid, index, out), 0) << index;
         EXPECT_EQ(Error(), L"Invalid mesh");
-        EXPECT_EQ(Faces(out), Faces(Tetrahedron()));
+        EXPECT_EQ(Faces(out), Faces(OneTriangle(5)));
     }
-    LmrMesh::SetError(L"before");
+    LmrMesh::SetError(CString(kEarlier));
     ASSERT_EQ(LmrMesh::GetMeshPartition(grid, 1, out), 1);
     EXPECT_EQ(out.FaceCount(), 3);
-    EXPECT_EQ(Error(), L"before");
+    EXPECT_EQ(Error(), kEarlier);
 }
 
 // A partition made on quadrilaterals counts each as two triangles: both come out.
 TEST_F(LmrMeshPartitions, QuadrilateralsOfACallersPartitionGiveBothTheirTriangles)
 {
-    ON_Mesh grid = QuadGrid(3, 3);
+    ON_Mesh grid = QuadGrid(2);
     ASSERT_NE(grid.CreatePartition(100, 100), nullptr);
     ON_Mesh out;
     ASSERT_EQ(LmrMesh::GetMeshPartition(grid, 0, out), 1);
     EXPECT_EQ(Vertices(out), Vertices(grid));
     EXPECT_EQ(Faces(out),
-              (std::vector<MeshFace>{Tri(0, 1, 4), Tri(4, 3, 0), Tri(1, 2, 5), Tri(5, 4, 1),
-                                     Tri(3, 4, 7), Tri(7, 6, 3), Tri(4, 5, 8), Tri(8, 7, 4)}));
+              (std::vector<Face>{Tri(0, 1, 4), Tri(4, 3, 0), Tri(1, 2, 5), Tri(5, 4, 1),
+                                 Tri(3, 4, 7), Tri(7, 6, 3), Tri(4, 5, 8), Tri(8, 7, 4)}));
 }
 
 TEST_F(LmrMeshPartitions, SmallPartsOfALargeGridCoverEveryTriangleOnce)
 {
-    const ON_Mesh grid = QuadGrid(41, 41);
+    const ON_Mesh grid = QuadGrid(40);
     ON_ClassArray<ON_Mesh> parts;
     ASSERT_EQ(LmrMesh::PartitionMesh(grid, parts, 60, 50), 1);
     int triangles = 0;

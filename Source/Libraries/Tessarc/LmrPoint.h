@@ -43,4 +43,28 @@ class TESSARC_API LmrPoint
     // The index of the point nearest to the given one, the lowest of equally near ones; -1 when
     // the array is empty or no distance is a finite number.
     static int ClosestPointIndex(ON_3dPoint point, const ON_3dPointArray& points);
+
+    // Point grids: nr rows of nc points stored row after row (point k in row k / nc, column
+    // k % nc). Outputs are emptied, their memory released, before they are filled; lines,
+    // polylines and curves always give 1. Except for the surface, negative sizes or fewer than
+    // nr*nc points give 0 with "Incorrect number of control points" here, outputs untouched.
+
+    // Segments between row neighbours row by row, then between rows r and r+1 in point order.
+    static int PointMatrixToLines(int nr, int nc, const ON_3dPointArray& points,
+                                  ON_ClassArray<ON_Line>& rowLines,
+                                  ON_ClassArray<ON_Line>& columnLines);
+    // One polyline through each row, then one down each column.
+    static int PointMatrixToPolylines(int nr, int nc, const ON_3dPointArray& points,
+                                      ON_ClassArray<ON_Polyline>& rowPolylines,
+                                      ON_ClassArray<ON_Polyline>& columnPolylines);
+    // Clamped uniform quadratics; a short row or column sets LmrNurbsCurve's text, repeats the
+    // last curve made (empty if none).
+    static int PointMatrixToNurbsCurves(int nr, int nc, const ON_3dPointArray& points,
+                                        ON_ClassArray<ON_NurbsCurve>& rowCurves,
+                                        ON_ClassArray<ON_NurbsCurve>& columnCurves);
+    // LmrNurbsSurface::Create(surface, nc, nr, points, 3, 1, 3, 3), failing in that class's text.
+    static int PointMatrixToNurbsSurface(int nr, int nc, const ON_3dPointArray& points,
+                                         ON_NurbsSurface& surface);
+    // Vertex k at point k, quads (k, k+1, k+nc+1, k+nc); 0 with "Invalid mesh", mesh untouched.
+    static int PointMatrixToMesh(int nr, int nc, const ON_3dPointArray& points, ON_Mesh& mesh);
 };

@@ -56,6 +56,53 @@ inline ::testing::AssertionResult IdenticalPoints(const ON_3dPointArray& actual,
     return ::testing::AssertionSuccess();
 }
 
+// A point grid of nr rows of nc points stored row after row: point k at (column, row,
+// column * row). The surface of order 3 through it has z = x * y everywhere.
+inline ON_3dPointArray GridPoints(int nr, int nc)
+{
+    ON_3dPointArray points(nr * nc);
+    for (int r = 0; r < nr; ++r)
+    {
+        for (int c = 0; c < nc; ++c)
+        {
+            points.Append(ON_3dPoint(c, r, c * r));
+        }
+    }
+    return points;
+}
+
+// The corner indices of each face of a mesh, in order.
+inline std::vector<std::vector<int>> MeshFaces(const ON_Mesh& mesh)
+{
+    std::vector<std::vector<int>> faces;
+    for (int f = 0; f < mesh.FaceCount(); ++f)
+    {
+        const int* vi = mesh.m_F[f].vi;
+        faces.push_back({vi[0], vi[1], vi[2], vi[3]});
+    }
+    return faces;
+}
+
+// Marks the last-error texts of the classes a test reads before it runs, so that it sees which
+// ones a call wrote, and empties every one of them after.
+class ErrorTextTest : public ::testing::Test
+{
+protected:
+    static constexpr const wchar_t* Untouched = L"untouched";
+
+    void SetUp() override { SetAll(Untouched); }
+    void TearDown() override { SetAll(L""); }
+
+private:
+    static void SetAll(const wchar_t* text)
+    {
+        LmrBrep::SetError(text);
+        LmrNurbsCurve::SetError(text);
+        LmrNurbsSurface::SetError(text);
+        LmrPoint::SetError(text);
+    }
+};
+
 namespace TessarcTest
 {
 // Prints a case of a table that has a `name` as that name, in test names and failures; a test

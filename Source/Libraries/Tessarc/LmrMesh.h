@@ -194,4 +194,31 @@ class TESSARC_API LmrMesh
     // Moves every vertex, all at once, toward the mean of its position and its neighbours' by
     // factor times their distance, then validates; factor 0 leaves the mesh untouched.
     static int Smooth(ON_Mesh& mesh, double factor);
+
+    // Boundaries, shells and partitions. A boundary edge is a topology edge of exactly one face.
+
+    // Appends the closed polylines that the boundary edges form, joined by ON_JoinCurves within
+    // 1e-4, and sets outerIndex to the position of the appended polyline widest in x (the first
+    // of equal widths; not written when none is wider than 0). 1 when the mesh has boundary
+    // edges, closed or not; 0 with "Mesh topology is invalid" or "Mesh does not have boundary
+    // edges", nothing appended. showProgress shows the pass over the topology edges.
+    static int GetBoundaryPolylines(const ON_Mesh& mesh, ON_ClassArray<ON_Polyline>& polylines,
+                                    int& outerIndex, int showProgress);
+    // The boundary polyline widest in x; GetBoundaryPolylines's failures, or 0 with polyline
+    // and text untouched when no closed boundary is wider than 0 in x.
+    static int GetOuterBoundary(const ON_Mesh& mesh, ON_Polyline& polyline, int showProgress);
+    // The number of boundary edges.
+    static int GetBoundaryEdgeCount(const ON_Mesh& mesh);
+    // Replaces shells by one copy of the whole mesh, which is not divided; returns 1.
+    static int ExtractShells(const ON_Mesh& mesh, ON_ClassArray<ON_Mesh>& shells);
+    // Replaces parts by the parts of the openNURBS partition, within the two limits, of a copy
+    // of the mesh turned into triangles: each a valid mesh of triangles on the vertices it uses,
+    // without normals; a part that is not valid is left out with "Invalid mesh". Returns 1.
+    static int PartitionMesh(const ON_Mesh& mesh, ON_ClassArray<ON_Mesh>& parts, int maxVertexCount,
+                             int maxTriangleCount);
+    // Replaces out by part partIndex of the mesh's partition: its triangle count of triangles,
+    // a triangle face giving itself and a quadrilateral its triangles (0, 1, 2) and (2, 3, 0),
+    // compacted. 0 with "Invalid mesh", out untouched, without a partition, for an index
+    // outside it, or when the result is not valid.
+    static int GetMeshPartition(const ON_Mesh& mesh, int partIndex, ON_Mesh& out);
 };

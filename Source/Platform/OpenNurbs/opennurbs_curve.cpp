@@ -240,6 +240,45 @@ ON_BOOL32 ON_Curve::IsPeriodic() const
     return false;
 }
 
+ON_BOOL32 ON_Curve::SetStartPoint(ON_3dPoint)
+{
+    return false;
+}
+
+ON_BOOL32 ON_Curve::SetEndPoint(ON_3dPoint)
+{
+    return false;
+}
+
+bool ON_Curve::IsClosable(double tolerance, double min_abs_size, double min_rel_size) const
+{
+    if (IsClosed())
+        return true;
+    const ON_Interval d = Domain();
+    if (!d.IsIncreasing() || Degree() + SpanCount() < 4)
+        return false;
+    const ON_3dPoint start = PointAtStart();
+    const double gap = start.DistanceTo(PointAtEnd());
+    if (!(gap <= tolerance))
+        return false;
+    bool far_enough = false;
+    double chord = 0.0;
+    ON_3dPoint previous = start;
+    for (int k = 1; k <= 5; ++k)
+    {
+        const ON_3dPoint P = PointAt(d.ParameterAt(0.2 * k));
+        far_enough = far_enough || start.DistanceTo(P) > min_abs_size;
+        chord += previous.DistanceTo(P);
+        previous = P;
+    }
+    return far_enough && chord >= min_rel_size * gap;
+}
+
+ON_BOOL32 ON_Curve::ChangeClosedCurveSeam(double)
+{
+    return false;
+}
+
 ON_3dPoint ON_Curve::PointAt(double t) const
 {
     ON_3dPoint P;

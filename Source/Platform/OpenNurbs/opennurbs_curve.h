@@ -56,6 +56,17 @@ public:
     // Same points traversed the other way; the domain becomes [-t1, -t0].
     virtual ON_BOOL32 Reverse() = 0;
 
+    // Moves the start or the end point, the domain kept. This default cannot and returns false.
+    virtual ON_BOOL32 SetStartPoint(ON_3dPoint start_point);
+    virtual ON_BOOL32 SetEndPoint(ON_3dPoint end_point);
+    // Closed, or could be closed by moving its end onto its start: Degree() + SpanCount() >= 4,
+    // ends at most tolerance apart, and long enough: one of the points at the fifths of the
+    // domain (1/5 .. 5/5) lies farther than min_abs_size from the start, and the chord length
+    // from the start through them reaches min_rel_size times the gap between the ends.
+    bool IsClosable(double tolerance, double min_abs_size = 0.0, double min_rel_size = 10.0) const;
+    // Makes a closed curve start at parameter t. This default cannot and returns false.
+    virtual ON_BOOL32 ChangeClosedCurveSeam(double t);
+
     // Point and derivatives 0 .. der_count at t, Dimension() values each, v_stride apart. side
     // picks the limit at a break: < 0 from below, otherwise from above. hint may remember the
     // span between calls.

@@ -157,6 +157,18 @@ ON_BOOL32 ON_LineCurve::Reverse()
     return true;
 }
 
+ON_BOOL32 ON_LineCurve::SetStartPoint(ON_3dPoint start_point)
+{
+    m_line.from = start_point;
+    return true;
+}
+
+ON_BOOL32 ON_LineCurve::SetEndPoint(ON_3dPoint end_point)
+{
+    m_line.to = end_point;
+    return true;
+}
+
 ON_BOOL32 ON_LineCurve::Evaluate(double t, int der_count, int v_stride, double* v, int, int*) const
 {
     if (!(m_t[0] < m_t[1]) || der_count < 0 || v_stride < m_dim || !v)

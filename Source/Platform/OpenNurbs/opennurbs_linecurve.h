@@ -44,6 +44,8 @@ public:
     ON_BOOL32 IsInPlane(const ON_Plane& plane, double tolerance = ON_ZERO_TOLERANCE) const override;
     ON_BOOL32 IsClosed() const override; // false
     ON_BOOL32 Reverse() override;
+    ON_BOOL32 SetStartPoint(ON_3dPoint start_point) override;
+    ON_BOOL32 SetEndPoint(ON_3dPoint end_point) override;
     ON_BOOL32 Evaluate(double t, int der_count, int v_stride, double* v, int side = 0,
                        int* hint = nullptr) const override;
 

@@ -42,6 +42,16 @@ ON_Curve* ON_PolyCurve::operator[](int i) const
     return SegmentCurve(i);
 }
 
+ON_Curve* ON_PolyCurve::FirstSegmentCurve() const
+{
+    return SegmentCurve(0);
+}
+
+ON_Curve* ON_PolyCurve::LastSegmentCurve() const
+{
+    return SegmentCurve(Count() - 1);
+}
+
 ON_Interval ON_PolyCurve::SegmentDomain(int i) const
 {
     if (i < 0 || i >= Count())
@@ -111,6 +121,21 @@ bool ON_PolyCurve::Remove(int i)
     if (Count() == 0)
         m_t.Empty();
     return true;
+}
+
+int ON_PolyCurve::HasGap() const
+{
+    const int dim = std::min(Dimension(), 3);
+    for (int i = 0; i + 1 < Count(); ++i)
+    {
+        if (!m_segment[i] || !m_segment[i + 1])
+            return i + 1;
+        const ON_3dPoint end = m_segment[i]->PointAtEnd();
+        const ON_3dPoint start = m_segment[i + 1]->PointAtStart();
+        if (ON_ComparePoint(dim, false, &end.x, &start.x) != 0)
+            return i + 1;
+    }
+    return 0;
 }
 
 int ON_PolyCurve::Dimension() const
@@ -288,17 +313,7 @@ ON_BOOL32 ON_PolyCurve::IsClosed() const
 {
     if (Count() == 1)
         return m_segment[0] && m_segment[0]->IsClosed();
-    const int dim = Dimension();
-    for (int i = 0; i + 1 < Count(); ++i)
-    {
-        if (!m_segment[i] || !m_segment[i + 1])
-            return false;
-        const ON_3dPoint end = m_segment[i]->PointAtEnd();
-        const ON_3dPoint start = m_segment[i + 1]->PointAtStart();
-        if (ON_ComparePoint(std::min(dim, 3), false, &end.x, &start.x) != 0)
-            return false; // a gap
-    }
-    return Count() > 1 && ON_Curve::IsClosed();
+    return Count() > 1 && HasGap() == 0 && ON_Curve::IsClosed();
 }
 
 ON_BOOL32 ON_PolyCurve::Reverse()
@@ -314,6 +329,41 @@ ON_BOOL32 ON_PolyCurve::Reverse()
     m_t.Reverse();
     for (int i = 0; i < m_t.Count(); ++i)
         m_t[i] = -m_t[i];
+    return true;
+}
+
+ON_BOOL32 ON_PolyCurve::SetStartPoint(ON_3dPoint start_point)
+{
+    ON_Curve* first = FirstSegmentCurve();
+    return first && first->SetStartPoint(start_point);
+}
+
+ON_BOOL32 ON_PolyCurve::SetEndPoint(ON_3dPoint end_point)
+{
+    ON_Curve* last = LastSegmentCurve();
+    return last && last->SetEndPoint(end_point);
+}
+
+ON_BOOL32 ON_PolyCurve::ChangeClosedCurveSeam(double t)
+{
+    const int count = Count();
+    int seam = 0;
+    while (seam < count && m_t[seam] != t)
+        seam++;
+    if (seam == count || !IsClosed())
+        return false;
+    if (seam == 0)
+        return true;
+    // Segments seam..count-1 keep their parameters; the ones before follow on, shifted by the
+    // length of the domain.
+    const double shift = m_t[count] - m_t[0];
+    ON_SimpleArray<double> t_rotated(count + 1);
+    for (int i = seam; i <= count; ++i)
+        t_rotated.Append(m_t[i]);
+    for (int i = 1; i <= seam; ++i)
+        t_rotated.Append(m_t[i] + shift);
+    std::rotate(m_segment.Array(), m_segment.Array() + seam, m_segment.Array() + count);
+    m_t = t_rotated;
     return true;
 }
 

@@ -18,6 +18,8 @@ public:
     int Count() const;                      // number of segments
     ON_Curve* SegmentCurve(int i) const;    // null when out of range
     ON_Curve* operator[](int i) const;      // same
+    ON_Curve* FirstSegmentCurve() const;    // null when empty
+    ON_Curve* LastSegmentCurve() const;     // null when empty
     ON_Interval SegmentDomain(int i) const; // [m_t[i], m_t[i+1]]; unset when out of range
     // Takes ownership of c (non-null, not this, increasing domain) as the last segment, over the
     // next stretch of parameter as long as its own domain.
@@ -28,6 +30,9 @@ public:
     bool Insert(int i, ON_Curve* c);
     // Deletes segment i; later segments move back by its parameter length.
     bool Remove(int i);
+    // 0 when every segment ends where the next starts (ON_ComparePoint), else the index of the
+    // first segment after a gap.
+    int HasGap() const;
 
     int Dimension() const override; // the largest segment dimension
     // Segments present and valid, parameters increasing.
@@ -49,6 +54,13 @@ public:
     ON_BOOL32 IsInPlane(const ON_Plane& plane, double tolerance = ON_ZERO_TOLERANCE) const override;
     ON_BOOL32 IsClosed() const override;
     ON_BOOL32 Reverse() override;
+    // Move the first segment's start, the last segment's end.
+    ON_BOOL32 SetStartPoint(ON_3dPoint start_point) override;
+    ON_BOOL32 SetEndPoint(ON_3dPoint end_point) override;
+    // On a closed poly curve, t where a segment starts: the segments are rotated, order and
+    // directions otherwise kept, so that this one comes first, and the domain becomes
+    // [t, t + length]. False, nothing changed, for an open curve or a t inside a segment.
+    ON_BOOL32 ChangeClosedCurveSeam(double t) override;
     ON_BOOL32 Evaluate(double t, int der_count, int v_stride, double* v, int side = 0,
                        int* hint = nullptr) const override;
 

@@ -152,6 +152,22 @@ ON_BOOL32 ON_PolylineCurve::Reverse()
     return true;
 }
 
+ON_BOOL32 ON_PolylineCurve::SetStartPoint(ON_3dPoint start_point)
+{
+    if (PointCount() < 2)
+        return false;
+    m_pline[0] = start_point;
+    return true;
+}
+
+ON_BOOL32 ON_PolylineCurve::SetEndPoint(ON_3dPoint end_point)
+{
+    if (PointCount() < 2)
+        return false;
+    m_pline[PointCount() - 1] = end_point;
+    return true;
+}
+
 int ON_PolylineCurve::SegmentIndex(double t, int side) const
 {
     // The parameters are the knots of a degree-1 curve: order 2 with count knots.

@@ -1,4 +1,4 @@
-// ON_PolyCurve: segment parameters, evaluation, copies and NURBS form.
+// ON_PolyCurve: segment parameters, evaluation, copies, NURBS form, seams, ends and gaps.
 
 #include "opennurbs.h"
 
@@ -97,6 +97,73 @@ TEST(PolyCurve, ClosedSquare)
     ASSERT_TRUE(square.Reverse());
     EXPECT_EQ(square.PointAtStart(), ON_3dPoint(0, 0, 0));
     EXPECT_EQ(square.PointAt(square.Domain()[0] + 1.0), ON_3dPoint(0, 1, 0));
+}
+
+// A square of unit lines from (0,0) counter-clockwise, the last one ending at `last`.
+ON_PolyCurve Square(const ON_3dPoint& last = ON_3dPoint(0, 0, 0))
+{
+    const ON_3dPoint c[5] = {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0), ON_3dPoint(1, 1, 0),
+                             ON_3dPoint(0, 1, 0), last};
+    ON_PolyCurve square;
+    for (int i = 0; i < 4; ++i)
+        square.Append(new ON_LineCurve(c[i], c[i + 1]));
+    return square;
+}
+
+TEST(PolyCurve, ChangingTheSeamRotatesTheSegmentsOfAClosedCurve)
+{
+    ON_PolyCurve square = Square();
+    EXPECT_EQ(square.FirstSegmentCurve(), square.SegmentCurve(0));
+    EXPECT_EQ(square.LastSegmentCurve(), square.SegmentCurve(3));
+    const ON_Curve* third = square.SegmentCurve(2);
+    ASSERT_TRUE(square.ChangeClosedCurveSeam(2.0));
+    EXPECT_EQ(square.SegmentCurve(0), third);
+    EXPECT_EQ(square.Domain(), ON_Interval(2, 6));
+    EXPECT_EQ(square.SegmentDomain(3), ON_Interval(5, 6));
+    EXPECT_EQ(square.PointAtStart(), ON_3dPoint(1, 1, 0));
+    EXPECT_EQ(square.PointAt(4.5), ON_3dPoint(0.5, 0, 0));
+    EXPECT_TRUE(square.IsClosed());
+
+    EXPECT_FALSE(square.ChangeClosedCurveSeam(2.5)); // inside a segment
+    ON_PolyCurve open = Square(ON_3dPoint(0, 0.5, 0));
+    EXPECT_FALSE(open.ChangeClosedCurveSeam(1.0));
+    EXPECT_EQ(open.PointAtStart(), ON_3dPoint(0, 0, 0));
+}
+
+TEST(PolyCurve, EndsMoveWithTheirSegmentsAndGapsAreFound)
+{
+    ON_PolyCurve square = Square(ON_3dPoint(0, 0.00005, 0));
+    EXPECT_EQ(square.HasGap(), 0);
+    EXPECT_FALSE(square.IsClosed());
+    EXPECT_TRUE(square.IsClosable(1e-4));
+    EXPECT_FALSE(square.IsClosable(1e-5));
+    ASSERT_TRUE(square.SetEndPoint(ON_3dPoint(0, 0, 0)));
+    EXPECT_TRUE(square.IsClosed());
+    ASSERT_TRUE(square.SetStartPoint(ON_3dPoint(0.5, 0, 0)));
+    EXPECT_EQ(ON_LineCurve::Cast(square.SegmentCurve(0))->m_line.from, ON_3dPoint(0.5, 0, 0));
+    EXPECT_EQ(square.HasGap(), 0);
+    ASSERT_TRUE(square.SegmentCurve(2)->SetStartPoint(ON_3dPoint(1, 1.5, 0)));
+    EXPECT_EQ(square.HasGap(), 2);
+    EXPECT_FALSE(square.IsClosed());
+    EXPECT_FALSE(ON_PolyCurve().SetStartPoint(ON_3dPoint(0, 0, 0)));
+}
+
+TEST(PolyCurve, ClosableNeedsFourSpansAndDegreeAndALengthTenTimesTheGap)
+{
+    // Two lines back and forth: degree 1 and 2 spans are too few.
+    ON_PolyCurve there_and_back;
+    there_and_back.Append(new ON_LineCurve(ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0)));
+    there_and_back.Append(new ON_LineCurve(ON_3dPoint(1, 0, 0), ON_3dPoint(0, 0.00001, 0)));
+    EXPECT_FALSE(there_and_back.IsClosable(1e-4));
+    // Three tiny segments around a gap of a tenth of their length, then of more.
+    ON_PolyCurve tiny;
+    tiny.Append(new ON_LineCurve(ON_3dPoint(0, 0, 0), ON_3dPoint(1e-4, 0, 0)));
+    tiny.Append(new ON_LineCurve(ON_3dPoint(1e-4, 0, 0), ON_3dPoint(1e-4, 1e-4, 0)));
+    tiny.Append(new ON_LineCurve(ON_3dPoint(1e-4, 1e-4, 0), ON_3dPoint(0, 0.25e-4, 0)));
+    EXPECT_TRUE(tiny.IsClosable(1e-4));
+    EXPECT_FALSE(tiny.IsClosable(1e-4, 0.0, 20.0));
+    EXPECT_FALSE(tiny.IsClosable(1e-4, 1.0));
+    EXPECT_FALSE(ON_LineCurve(ON_3dPoint(0, 0, 0), ON_3dPoint(1e-5, 0, 0)).IsClosable(1e-4));
 }
 
 } // namespace

@@ -1,0 +1,121 @@
+#include "LmrMesh.h"
+
+#include "Panelyth.h"
+
+#include <utility>
+#include <vector>
+
+namespace
+{
+bool IsBoundaryEdge(const ON_MeshTopologyEdge& edge)
+{
+    return edge.m_topf_count == 1;
+}
+
+ON_3dPoint TopVertexPosition(const ON_MeshTopology& topology, int topv)
+{
+    return ON_3dPoint(topology.TopVertexPoint(topv));
+}
+
+// The points of a joined boundary: the start of every segment, then the end of the last.
+ON_Polyline PolylineOf(const ON_PolyCurve& joined)
+{
+    ON_Polyline polyline;
+    polyline.Reserve(joined.Count() + 1);
+    for (int i = 0; i < joined.Count(); ++i)
+        polyline.Append(joined.SegmentCurve(i)->PointAtStart());
+    polyline.Append(joined.LastSegmentCurve()->PointAtEnd());
+    return polyline;
+}
+} // namespace
+
+int LmrMesh::GetBoundaryPolylines(const ON_Mesh& mesh, ON_ClassArray<ON_Polyline>& polylines,
+                                  int& outerIndex, int showProgress)
+{
+    const ON_MeshTopology& topology = mesh.Topology();
+    if (!topology.IsValid())
+    {
+        SetError(L"Mesh topology is invalid");
+        return 0;
+    }
+
+    std::vector<ON_LineCurve> lines;
+    {
+        LmrProgress progress(L"Studying mesh edges", L"", 0.0, 100.0, nullptr);
+        const int edgeCount = topology.TopEdgeCount();
+        if (showProgress)
+        {
+            progress.SetMax(edgeCount);
+            progress.StartProgress();
+        }
+        for (int e = 0; e < edgeCount; ++e)
+        {
+            if (showProgress)
+                progress.SetCurrent(e);
+            const ON_MeshTopologyEdge& edge = topology.m_tope[e];
+            if (IsBoundaryEdge(edge))
+                lines.emplace_back(TopVertexPosition(topology, edge.m_topvi[0]),
+                                   TopVertexPosition(topology, edge.m_topvi[1]));
+        }
+        if (showProgress)
+            progress.EndProgress();
+    }
+    if (lines.empty())
+    {
+        SetError(L"Mesh does not have boundary edges");
+        return 0;
+    }
+
+    ON_SimpleArray<const ON_Curve*> curves(static_cast<int>(lines.size()));
+    for (const ON_LineCurve& line : lines)
+        curves.Append(&line);
+    ON_CurveArray joined; // deletes the joined curves
+    ON_JoinCurves(curves, joined, 1e-4, false, nullptr);
+
+    double widest = 0.0;
+    for (int i = 0; i < joined.Count(); ++i)
+    {
+        const ON_PolyCurve* loop = ON_PolyCurve::Cast(joined[i]);
+        if (!loop)
+            continue;
+        ON_Polyline polyline = PolylineOf(*loop);
+        if (!polyline.IsClosed(0.0))
+            continue;
+        const ON_BoundingBox box = polyline.BoundingBox();
+        const double width = box.m_max.x - box.m_min.x;
+        polylines.AppendNew() = std::move(polyline);
+        if (width > widest)
+        {
+            widest = width;
+            outerIndex = polylines.Count() - 1;
+        }
+    }
+    return 1;
+}
+
+int LmrMesh::GetOuterBoundary(const ON_Mesh& mesh, ON_Polyline& polyline, int showProgress)
+{
+    ON_ClassArray<ON_Polyline> polylines;
+    int outerIndex = -1;
+    if (!GetBoundaryPolylines(mesh, polylines, outerIndex, showProgress) || outerIndex < 0)
+        return 0;
+    polyline = polylines[outerIndex];
+    return 1;
+}
+
+int LmrMesh::GetBoundaryEdgeCount(const ON_Mesh& mesh)
+{
+    const ON_MeshTopology& topology = mesh.Topology();
+    int count = 0;
+    for (int e = 0; e < topology.TopEdgeCount(); ++e)
+        count += IsBoundaryEdge(topology.m_tope[e]) ? 1 : 0;
+    return count;
+}
+
+int LmrMesh::ExtractShells(const ON_Mesh& mesh, ON_ClassArray<ON_Mesh>& shells)
+{
+    ON_Mesh shell(mesh); // the mesh may be one of the shells about to go
+    shells.Empty();
+    shells.AppendNew() = std::move(shell);
+    return 1;
+}

@@ -14,18 +14,6 @@ namespace
 {
 constexpr double PolygonTolerance = 1e-4;
 
-// Whether test holds for the face's triangle of corners 0, 1, 2 or, for a quadrilateral, its
-// triangle of corners 2, 3, 0; false for a face naming a vertex that does not exist.
-template <class Test> bool AnyTriangle(const ON_Mesh& mesh, const ON_MeshFace& face, Test&& test)
-{
-    if (!CornersExist(mesh, face))
-        return false;
-    const ON_3dPoint c0 = Corner(mesh, face, 0);
-    const ON_3dPoint c2 = Corner(mesh, face, 2);
-    return test(c0, Corner(mesh, face, 1), c2) ||
-           (face.IsQuad() && test(c2, Corner(mesh, face, 3), c0));
-}
-
 // Corners 0 to 3 of a face whose corners exist; the unset point as the fourth of a triangle.
 void FaceCorners(const ON_Mesh& mesh, const ON_MeshFace& face, ON_3dPoint corners[4])
 {

@@ -14,18 +14,6 @@
 
 namespace
 {
-// Calls test(a, b, c) for the face's triangle of corners 0, 1, 2 and, for a quadrilateral, then
-// for its triangle of corners 2, 3, 0, until one returns true; returns whether one did.
-template <class Test> bool AnyTriangle(const ON_Mesh& mesh, const ON_MeshFace& face, Test&& test)
-{
-    if (!CornersExist(mesh, face))
-        return false;
-    const ON_3dPoint c0 = Corner(mesh, face, 0);
-    const ON_3dPoint c2 = Corner(mesh, face, 2);
-    return test(c0, Corner(mesh, face, 1), c2) ||
-           (face.IsQuad() && test(c2, Corner(mesh, face, 3), c0));
-}
-
 // The first face with a triangle that passes the test, or -1.
 template <class Test> int FirstFaceWithTriangle(const ON_Mesh& mesh, Test&& test)
 {

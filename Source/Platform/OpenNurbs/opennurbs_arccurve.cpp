@@ -99,16 +99,6 @@ ON_BOOL32 ON_ArcCurve::IsLinear(double) const
     return false;
 }
 
-int ON_ArcCurve::IsPolyline(ON_SimpleArray<ON_3dPoint>* pline_points,
-                            ON_SimpleArray<double>* pline_t) const
-{
-    if (pline_points)
-        pline_points->Empty();
-    if (pline_t)
-        pline_t->Empty();
-    return 0;
-}
-
 ON_BOOL32 ON_ArcCurve::IsArc(const ON_Plane* plane, ON_Arc* arc, double tolerance) const
 {
     if (arc)

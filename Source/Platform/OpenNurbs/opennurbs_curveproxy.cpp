@@ -6,6 +6,23 @@
 
 ON_OBJECT_IMPLEMENT(ON_CurveProxy, ON_Curve);
 
+namespace
+{
+
+// t of the from domain carried linearly onto the to domain, end for end when reversed; exact
+// when the domains match and the direction is kept.
+double MapParameter(double t, const ON_Interval& from, const ON_Interval& to, bool reversed)
+{
+    if (from == to && !reversed)
+        return t;
+    double s = from.NormalizedParameterAt(t);
+    if (reversed)
+        s = 1.0 - s;
+    return to.ParameterAt(s);
+}
+
+} // namespace
+
 ON_CurveProxy::ON_CurveProxy() = default;
 
 ON_CurveProxy::ON_CurveProxy(const ON_Curve* real_curve)
@@ -42,22 +59,12 @@ void ON_CurveProxy::SetProxyCurve(const ON_Curve* real_curve, ON_Interval real_c
 
 double ON_CurveProxy::RealCurveParameter(double t) const
 {
-    if (m_this_domain == m_real_curve_domain && !m_bReversed)
-        return t;
-    double s = m_this_domain.NormalizedParameterAt(t);
-    if (m_bReversed)
-        s = 1.0 - s;
-    return m_real_curve_domain.ParameterAt(s);
+    return MapParameter(t, m_this_domain, m_real_curve_domain, m_bReversed);
 }
 
 double ON_CurveProxy::ThisCurveParameter(double real_curve_parameter) const
 {
-    if (m_this_domain == m_real_curve_domain && !m_bReversed)
-        return real_curve_parameter;
-    double s = m_real_curve_domain.NormalizedParameterAt(real_curve_parameter);
-    if (m_bReversed)
-        s = 1.0 - s;
-    return m_this_domain.ParameterAt(s);
+    return MapParameter(real_curve_parameter, m_real_curve_domain, m_this_domain, m_bReversed);
 }
 
 ON_Interval ON_CurveProxy::RealCurveInterval(const ON_Interval& this_interval) const

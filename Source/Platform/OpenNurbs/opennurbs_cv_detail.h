@@ -1,9 +1,11 @@
 #pragma once
 
 // Internal to the NURBS curve and surface: reading and writing one control point stored as dim
-// coordinates, followed by the weight when the object is rational (homogeneous form).
+// coordinates, followed by the weight when the object is rational (homogeneous form), and when
+// transforming the control points needs weights.
 
 #include "opennurbs_point.h"
+#include "opennurbs_xform.h"
 
 namespace ON_CVDetail
 {
@@ -58,5 +60,12 @@ inline void Get(const double* cv, int dim, bool is_rat, ON_4dPoint& point)
     for (int c = 0; c < dim && c < 3; ++c)
         H[c] = cv[c];
     point = H;
+}
+
+// A projective xform (non-zero bottom row apart from the last entry) gives the control points
+// weights other than 1, so a non-rational object must become rational before it is applied.
+inline bool NeedsWeights(const ON_Xform& xform)
+{
+    return xform.m_xform[3][0] != 0.0 || xform.m_xform[3][1] != 0.0 || xform.m_xform[3][2] != 0.0;
 }
 } // namespace ON_CVDetail

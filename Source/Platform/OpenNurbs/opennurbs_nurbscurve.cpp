@@ -1042,9 +1042,7 @@ ON_BOOL32 ON_NurbsCurve::Transform(const ON_Xform& xform)
 {
     if (!m_cv)
         return false;
-    const bool perspective =
-        xform.m_xform[3][0] != 0.0 || xform.m_xform[3][1] != 0.0 || xform.m_xform[3][2] != 0.0;
-    if (perspective && !MakeRational())
+    if (ON_CVDetail::NeedsWeights(xform) && !MakeRational())
         return false;
     return ON_TransformPointList(m_dim, m_is_rat != 0, m_cv_count, m_cv_stride, m_cv, xform);
 }

@@ -383,9 +383,7 @@ ON_BOOL32 ON_NurbsSurface::Transform(const ON_Xform& xform)
 {
     if (!m_cv)
         return false;
-    const bool perspective =
-        xform.m_xform[3][0] != 0.0 || xform.m_xform[3][1] != 0.0 || xform.m_xform[3][2] != 0.0;
-    if (perspective && !MakeRational())
+    if (ON_CVDetail::NeedsWeights(xform) && !MakeRational())
         return false;
     bool ok = true;
     for (int i = 0; i < m_cv_count[0]; ++i)

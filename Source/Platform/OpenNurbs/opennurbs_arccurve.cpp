@@ -1,5 +1,6 @@
 #include "opennurbs_arccurve.h"
 
+#include "opennurbs_curve_detail.h"
 #include "opennurbs_nurbscurve.h"
 
 ON_OBJECT_IMPLEMENT(ON_ArcCurve, ON_Curve);
@@ -99,16 +100,6 @@ ON_BOOL32 ON_ArcCurve::IsLinear(double) const
     return false;
 }
 
-int ON_ArcCurve::IsPolyline(ON_SimpleArray<ON_3dPoint>* pline_points,
-                            ON_SimpleArray<double>* pline_t) const
-{
-    if (pline_points)
-        pline_points->Empty();
-    if (pline_t)
-        pline_t->Empty();
-    return 0;
-}
-
 ON_BOOL32 ON_ArcCurve::IsArc(const ON_Plane* plane, ON_Arc* arc, double tolerance) const
 {
     if (arc)
@@ -184,22 +175,12 @@ ON_BOOL32 ON_ArcCurve::GetClosestPoint(const ON_3dPoint& P, double* t, double ma
         return false;
     double angle = 0.0;
     m_arc.ClosestPointTo(P, &angle);
-    double t_curve = m_t.ParameterAt(m_arc.m_angle.NormalizedParameterAt(angle));
-    if (sub_domain)
-    {
-        ON_Interval part = m_t;
-        if (!part.Intersection(*sub_domain))
-            return false;
-        if (t_curve < part.Min())
-            t_curve = part.Min();
-        else if (t_curve > part.Max())
-            t_curve = part.Max();
-    }
-    if (maximum_distance > 0.0 && PointAt(t_curve).DistanceTo(P) > maximum_distance)
+    const double t_curve = m_t.ParameterAt(m_arc.m_angle.NormalizedParameterAt(angle));
+    ON_Interval part = m_t;
+    if (sub_domain && !part.Intersection(*sub_domain))
         return false;
-    if (t)
-        *t = t_curve;
-    return true;
+    return ON_CurveDetail::AcceptClosestPoint(*this, P, t_curve, sub_domain ? &part : nullptr,
+                                              maximum_distance, t);
 }
 
 ON_BOOL32 ON_ArcCurve::GetLength(double* length, double, const ON_Interval* sub_domain) const

@@ -38,8 +38,6 @@ public:
     ON_BOOL32 GetSpanVector(double* span_vector) const override;
     int Degree() const override;
     ON_BOOL32 IsLinear(double tolerance = ON_ZERO_TOLERANCE) const override; // false
-    int IsPolyline(ON_SimpleArray<ON_3dPoint>* pline_points = nullptr,
-                   ON_SimpleArray<double>* pline_t = nullptr) const override; // 0
     // Copies m_arc into arc whenever it is given; true when valid (and in the plane, if given).
     ON_BOOL32 IsArc(const ON_Plane* plane = nullptr, ON_Arc* arc = nullptr,
                     double tolerance = ON_ZERO_TOLERANCE) const override;

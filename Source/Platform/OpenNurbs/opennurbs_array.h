@@ -544,3 +544,39 @@ private:
         m_capacity = capacity;
     }
 };
+
+// Base of the arrays that own what their pointers point to (entries may be null): a copy holds
+// the objects' duplicates, made by Duplicate; emptying, destroying or deleting the array deletes
+// them.
+template <class T, T* (T::*Duplicate)() const>
+class ON_OwnedPointerArray : public ON_SimpleArray<T*>
+{
+public:
+    ON_OwnedPointerArray() = default;
+    explicit ON_OwnedPointerArray(int initial_capacity) : ON_SimpleArray<T*>(initial_capacity) {}
+    ON_OwnedPointerArray(const ON_OwnedPointerArray& src) : ON_SimpleArray<T*>() { *this = src; }
+    ON_OwnedPointerArray& operator=(const ON_OwnedPointerArray& src)
+    {
+        if (this == &src)
+            return *this;
+        Empty();
+        this->Reserve(src.Count());
+        for (int i = 0; i < src.Count(); ++i)
+            this->Append(src[i] ? (src[i]->*Duplicate)() : nullptr);
+        return *this;
+    }
+    ~ON_OwnedPointerArray() { Destroy(); }
+
+    // Deletes the objects; Empty keeps the memory, Destroy frees it.
+    void Empty()
+    {
+        for (int i = 0; i < this->Count(); ++i)
+            delete (*this)[i];
+        ON_SimpleArray<T*>::Empty();
+    }
+    void Destroy()
+    {
+        Empty();
+        ON_SimpleArray<T*>::Destroy();
+    }
+};

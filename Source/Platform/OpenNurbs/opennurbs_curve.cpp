@@ -470,39 +470,3 @@ ON_BOOL32 ON_Curve::Trim(const ON_Interval&)
 {
     return false;
 }
-
-ON_CurveArray::ON_CurveArray(int initial_capacity) : ON_SimpleArray<ON_Curve*>(initial_capacity) {}
-
-ON_CurveArray::ON_CurveArray(const ON_CurveArray& src) : ON_SimpleArray<ON_Curve*>()
-{
-    *this = src;
-}
-
-ON_CurveArray& ON_CurveArray::operator=(const ON_CurveArray& src)
-{
-    if (this == &src)
-        return *this;
-    Empty();
-    Reserve(src.Count());
-    for (int i = 0; i < src.Count(); ++i)
-        Append(src[i] ? src[i]->DuplicateCurve() : nullptr);
-    return *this;
-}
-
-ON_CurveArray::~ON_CurveArray()
-{
-    Destroy();
-}
-
-void ON_CurveArray::Empty()
-{
-    for (int i = 0; i < Count(); ++i)
-        delete (*this)[i];
-    ON_SimpleArray<ON_Curve*>::Empty();
-}
-
-void ON_CurveArray::Destroy()
-{
-    Empty();
-    ON_SimpleArray<ON_Curve*>::Destroy();
-}

@@ -132,16 +132,9 @@ public:
 };
 
 // Owned curve pointers (entries may be null): deleted with the array, duplicated with it.
-class ON_CLASS ON_CurveArray : public ON_SimpleArray<ON_Curve*>
+class ON_CLASS ON_CurveArray : public ON_OwnedPointerArray<ON_Curve, &ON_Curve::DuplicateCurve>
 {
 public:
     ON_CurveArray() = default;
-    explicit ON_CurveArray(int initial_capacity);
-    ON_CurveArray(const ON_CurveArray& src);
-    ON_CurveArray& operator=(const ON_CurveArray& src);
-    ~ON_CurveArray();
-
-    // Deletes the curves; Empty keeps the memory, Destroy frees it.
-    void Empty();
-    void Destroy();
+    explicit ON_CurveArray(int initial_capacity) : ON_OwnedPointerArray(initial_capacity) {}
 };

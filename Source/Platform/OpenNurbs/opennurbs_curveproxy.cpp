@@ -6,6 +6,23 @@
 
 ON_OBJECT_IMPLEMENT(ON_CurveProxy, ON_Curve);
 
+namespace
+{
+
+// t of the from domain carried linearly onto the to domain, end for end when reversed; exact
+// when the domains match and the direction is kept.
+double MapParameter(double t, const ON_Interval& from, const ON_Interval& to, bool reversed)
+{
+    if (from == to && !reversed)
+        return t;
+    double s = from.NormalizedParameterAt(t);
+    if (reversed)
+        s = 1.0 - s;
+    return to.ParameterAt(s);
+}
+
+} // namespace
+
 ON_CurveProxy::ON_CurveProxy() = default;
 
 ON_CurveProxy::ON_CurveProxy(const ON_Curve* real_curve)
@@ -42,30 +59,23 @@ void ON_CurveProxy::SetProxyCurve(const ON_Curve* real_curve, ON_Interval real_c
 
 double ON_CurveProxy::RealCurveParameter(double t) const
 {
-    if (m_this_domain == m_real_curve_domain && !m_bReversed)
-        return t;
-    double s = m_this_domain.NormalizedParameterAt(t);
-    if (m_bReversed)
-        s = 1.0 - s;
-    return m_real_curve_domain.ParameterAt(s);
+    return MapParameter(t, m_this_domain, m_real_curve_domain, m_bReversed);
 }
 
 double ON_CurveProxy::ThisCurveParameter(double real_curve_parameter) const
 {
-    if (m_this_domain == m_real_curve_domain && !m_bReversed)
-        return real_curve_parameter;
-    double s = m_real_curve_domain.NormalizedParameterAt(real_curve_parameter);
-    if (m_bReversed)
-        s = 1.0 - s;
-    return m_this_domain.ParameterAt(s);
+    return MapParameter(real_curve_parameter, m_real_curve_domain, m_this_domain, m_bReversed);
 }
 
-ON_Interval ON_CurveProxy::RealCurveInterval(const ON_Interval& this_interval) const
+bool ON_CurveProxy::RealCurvePart(const ON_Interval* sub_domain, ON_Interval& real_part) const
 {
-    ON_Interval real(RealCurveParameter(this_interval[0]), RealCurveParameter(this_interval[1]));
+    ON_Interval part = m_this_domain;
+    if (sub_domain && !part.Intersection(*sub_domain))
+        return false;
+    real_part = ON_Interval(RealCurveParameter(part[0]), RealCurveParameter(part[1]));
     if (m_bReversed)
-        real.Swap();
-    return real;
+        real_part.Swap();
+    return true;
 }
 
 bool ON_CurveProxy::IsWholeRealCurve() const
@@ -264,12 +274,9 @@ ON_BOOL32 ON_CurveProxy::Evaluate(double t, int der_count, int v_stride, double*
 ON_BOOL32 ON_CurveProxy::GetClosestPoint(const ON_3dPoint& P, double* t, double maximum_distance,
                                          const ON_Interval* sub_domain) const
 {
-    if (!m_real_curve)
+    ON_Interval real_part;
+    if (!m_real_curve || !RealCurvePart(sub_domain, real_part))
         return false;
-    ON_Interval part = m_this_domain;
-    if (sub_domain && !part.Intersection(*sub_domain))
-        return false;
-    const ON_Interval real_part = RealCurveInterval(part);
     double real_t = 0.0;
     if (!m_real_curve->GetClosestPoint(P, &real_t, maximum_distance, &real_part))
         return false;
@@ -281,15 +288,11 @@ ON_BOOL32 ON_CurveProxy::GetClosestPoint(const ON_3dPoint& P, double* t, double 
 ON_BOOL32 ON_CurveProxy::GetLength(double* length, double fractional_tolerance,
                                    const ON_Interval* sub_domain) const
 {
-    if (!m_real_curve)
+    if (!m_real_curve || (sub_domain && (!sub_domain->IsValid() || sub_domain->IsDecreasing())))
         return false;
-    ON_Interval part = m_this_domain;
-    if (sub_domain)
-    {
-        if (!sub_domain->IsValid() || sub_domain->IsDecreasing() || !part.Intersection(*sub_domain))
-            return false;
-    }
-    const ON_Interval real_part = RealCurveInterval(part);
+    ON_Interval real_part;
+    if (!RealCurvePart(sub_domain, real_part))
+        return false;
     return m_real_curve->GetLength(length, fractional_tolerance, &real_part);
 }
 
@@ -297,12 +300,9 @@ ON_BOOL32 ON_CurveProxy::GetNormalizedArcLengthPoint(double s, double* t,
                                                      double fractional_tolerance,
                                                      const ON_Interval* sub_domain) const
 {
-    if (!m_real_curve || !t || !(s >= 0.0 && s <= 1.0))
+    ON_Interval real_part;
+    if (!m_real_curve || !t || !(s >= 0.0 && s <= 1.0) || !RealCurvePart(sub_domain, real_part))
         return false;
-    ON_Interval part = m_this_domain;
-    if (sub_domain && !part.Intersection(*sub_domain))
-        return false;
-    const ON_Interval real_part = RealCurveInterval(part);
     double real_t = 0.0;
     if (!m_real_curve->GetNormalizedArcLengthPoint(m_bReversed ? 1.0 - s : s, &real_t,
                                                    fractional_tolerance, &real_part))

@@ -72,6 +72,7 @@ private:
 
     // True when the whole real curve is used in its own direction and parameterization.
     bool IsWholeRealCurve() const;
-    // The real curve's interval for this curve's interval.
-    ON_Interval RealCurveInterval(const ON_Interval& this_interval) const;
+    // The real curve's interval under this curve's domain, cut to sub_domain when given; false
+    // (real_part untouched) when sub_domain misses the domain.
+    bool RealCurvePart(const ON_Interval* sub_domain, ON_Interval& real_part) const;
 };

@@ -1,6 +1,7 @@
 #include "opennurbs_nurbscurve.h"
 
 #include "opennurbs_arclength.h"
+#include "opennurbs_cv_detail.h"
 #include "opennurbs_evaluate_nurbs.h"
 #include "opennurbs_linecurve.h"
 
@@ -334,11 +335,7 @@ bool ON_NurbsCurve::SetCV(int cv_index, const ON_3dPoint& point)
 {
     if (!m_cv || cv_index < 0 || cv_index >= m_cv_count)
         return false;
-    double* cv = CV(cv_index);
-    for (int c = 0; c < m_dim; ++c)
-        cv[c] = c < 3 ? point[c] : 0.0;
-    if (m_is_rat)
-        cv[m_dim] = 1.0;
+    ON_CVDetail::Set(CV(cv_index), m_dim, m_is_rat, point);
     return true;
 }
 
@@ -346,19 +343,7 @@ bool ON_NurbsCurve::SetCV(int cv_index, const ON_4dPoint& point)
 {
     if (!m_cv || cv_index < 0 || cv_index >= m_cv_count)
         return false;
-    double* cv = CV(cv_index);
-    if (m_is_rat)
-    {
-        for (int c = 0; c < m_dim; ++c)
-            cv[c] = c < 3 ? point[c] : 0.0;
-        cv[m_dim] = point.w;
-        return true;
-    }
-    const bool has_weight = point.w != 0.0;
-    const double scale = has_weight ? 1.0 / point.w : 1.0;
-    for (int c = 0; c < m_dim; ++c)
-        cv[c] = c < 3 ? point[c] * scale : 0.0;
-    return has_weight;
+    return ON_CVDetail::Set(CV(cv_index), m_dim, m_is_rat, point);
 }
 
 bool ON_NurbsCurve::SetCV(int cv_index, ON::point_style style, const double* point)
@@ -407,30 +392,14 @@ bool ON_NurbsCurve::GetCV(int cv_index, ON_3dPoint& point) const
 {
     if (!m_cv || cv_index < 0 || cv_index >= m_cv_count)
         return false;
-    const double* cv = CV(cv_index);
-    double scale = 1.0;
-    if (m_is_rat)
-    {
-        if (cv[m_dim] == 0.0)
-            return false;
-        scale = 1.0 / cv[m_dim];
-    }
-    ON_3dPoint P;
-    for (int c = 0; c < m_dim && c < 3; ++c)
-        P[c] = m_is_rat ? cv[c] * scale : cv[c];
-    point = P;
-    return true;
+    return ON_CVDetail::Get(CV(cv_index), m_dim, m_is_rat, point);
 }
 
 bool ON_NurbsCurve::GetCV(int cv_index, ON_4dPoint& point) const
 {
     if (!m_cv || cv_index < 0 || cv_index >= m_cv_count)
         return false;
-    const double* cv = CV(cv_index);
-    ON_4dPoint H(0.0, 0.0, 0.0, m_is_rat ? cv[m_dim] : 1.0);
-    for (int c = 0; c < m_dim && c < 3; ++c)
-        H[c] = cv[c];
-    point = H;
+    ON_CVDetail::Get(CV(cv_index), m_dim, m_is_rat, point);
     return true;
 }
 
@@ -1073,9 +1042,7 @@ ON_BOOL32 ON_NurbsCurve::Transform(const ON_Xform& xform)
 {
     if (!m_cv)
         return false;
-    const bool perspective =
-        xform.m_xform[3][0] != 0.0 || xform.m_xform[3][1] != 0.0 || xform.m_xform[3][2] != 0.0;
-    if (perspective && !MakeRational())
+    if (ON_CVDetail::NeedsWeights(xform) && !MakeRational())
         return false;
     return ON_TransformPointList(m_dim, m_is_rat != 0, m_cv_count, m_cv_stride, m_cv, xform);
 }

@@ -1,5 +1,6 @@
 #include "opennurbs_nurbssurface.h"
 
+#include "opennurbs_cv_detail.h"
 #include "opennurbs_evaluate_nurbs.h"
 #include "opennurbs_nurbscurve.h"
 
@@ -171,11 +172,7 @@ bool ON_NurbsSurface::SetCV(int i, int j, const ON_3dPoint& point)
 {
     if (!m_cv || i < 0 || j < 0 || i >= m_cv_count[0] || j >= m_cv_count[1])
         return false;
-    double* cv = CV(i, j);
-    for (int c = 0; c < m_dim; ++c)
-        cv[c] = c < 3 ? point[c] : 0.0;
-    if (m_is_rat)
-        cv[m_dim] = 1.0;
+    ON_CVDetail::Set(CV(i, j), m_dim, m_is_rat, point);
     return true;
 }
 
@@ -183,49 +180,21 @@ bool ON_NurbsSurface::SetCV(int i, int j, const ON_4dPoint& point)
 {
     if (!m_cv || i < 0 || j < 0 || i >= m_cv_count[0] || j >= m_cv_count[1])
         return false;
-    double* cv = CV(i, j);
-    if (m_is_rat)
-    {
-        for (int c = 0; c < m_dim; ++c)
-            cv[c] = c < 3 ? point[c] : 0.0;
-        cv[m_dim] = point.w;
-        return true;
-    }
-    const bool has_weight = point.w != 0.0;
-    const double scale = has_weight ? 1.0 / point.w : 1.0;
-    for (int c = 0; c < m_dim; ++c)
-        cv[c] = c < 3 ? point[c] * scale : 0.0;
-    return has_weight;
+    return ON_CVDetail::Set(CV(i, j), m_dim, m_is_rat, point);
 }
 
 bool ON_NurbsSurface::GetCV(int i, int j, ON_3dPoint& point) const
 {
     if (!m_cv || i < 0 || j < 0 || i >= m_cv_count[0] || j >= m_cv_count[1])
         return false;
-    const double* cv = CV(i, j);
-    double scale = 1.0;
-    if (m_is_rat)
-    {
-        if (cv[m_dim] == 0.0)
-            return false;
-        scale = 1.0 / cv[m_dim];
-    }
-    ON_3dPoint P;
-    for (int c = 0; c < m_dim && c < 3; ++c)
-        P[c] = m_is_rat ? cv[c] * scale : cv[c];
-    point = P;
-    return true;
+    return ON_CVDetail::Get(CV(i, j), m_dim, m_is_rat, point);
 }
 
 bool ON_NurbsSurface::GetCV(int i, int j, ON_4dPoint& point) const
 {
     if (!m_cv || i < 0 || j < 0 || i >= m_cv_count[0] || j >= m_cv_count[1])
         return false;
-    const double* cv = CV(i, j);
-    ON_4dPoint H(0.0, 0.0, 0.0, m_is_rat ? cv[m_dim] : 1.0);
-    for (int c = 0; c < m_dim && c < 3; ++c)
-        H[c] = cv[c];
-    point = H;
+    ON_CVDetail::Get(CV(i, j), m_dim, m_is_rat, point);
     return true;
 }
 
@@ -414,9 +383,7 @@ ON_BOOL32 ON_NurbsSurface::Transform(const ON_Xform& xform)
 {
     if (!m_cv)
         return false;
-    const bool perspective =
-        xform.m_xform[3][0] != 0.0 || xform.m_xform[3][1] != 0.0 || xform.m_xform[3][2] != 0.0;
-    if (perspective && !MakeRational())
+    if (ON_CVDetail::NeedsWeights(xform) && !MakeRational())
         return false;
     bool ok = true;
     for (int i = 0; i < m_cv_count[0]; ++i)

@@ -1,5 +1,6 @@
 #include "opennurbs_polylinecurve.h"
 
+#include "opennurbs_curve_detail.h"
 #include "opennurbs_knot.h"
 #include "opennurbs_nurbscurve.h"
 
@@ -221,19 +222,9 @@ ON_BOOL32 ON_PolylineCurve::GetClosestPoint(const ON_3dPoint& P, double* t, doub
         i = 0;
     else if (i > count - 2)
         i = count - 2;
-    double t_curve = ON_Interval(m_t[i], m_t[i + 1]).ParameterAt(u - i);
-    if (sub_domain)
-    {
-        if (t_curve < part.Min())
-            t_curve = part.Min();
-        else if (t_curve > part.Max())
-            t_curve = part.Max();
-    }
-    if (maximum_distance > 0.0 && PointAt(t_curve).DistanceTo(P) > maximum_distance)
-        return false;
-    if (t)
-        *t = t_curve;
-    return true;
+    const double t_curve = ON_Interval(m_t[i], m_t[i + 1]).ParameterAt(u - i);
+    return ON_CurveDetail::AcceptClosestPoint(*this, P, t_curve, sub_domain ? &part : nullptr,
+                                              maximum_distance, t);
 }
 
 ON_BOOL32 ON_PolylineCurve::GetLength(double* length, double, const ON_Interval* sub_domain) const

@@ -81,37 +81,3 @@ ON_BOOL32 ON_Surface::IsPeriodic(int) const
 {
     return false;
 }
-
-ON_SurfaceArray::ON_SurfaceArray(const ON_SurfaceArray& src) : ON_SimpleArray<ON_Surface*>()
-{
-    *this = src;
-}
-
-ON_SurfaceArray& ON_SurfaceArray::operator=(const ON_SurfaceArray& src)
-{
-    if (this == &src)
-        return *this;
-    Empty();
-    Reserve(src.Count());
-    for (int i = 0; i < src.Count(); ++i)
-        Append(src[i] ? src[i]->DuplicateSurface() : nullptr);
-    return *this;
-}
-
-ON_SurfaceArray::~ON_SurfaceArray()
-{
-    Destroy();
-}
-
-void ON_SurfaceArray::Empty()
-{
-    for (int i = 0; i < Count(); ++i)
-        delete (*this)[i];
-    ON_SimpleArray<ON_Surface*>::Empty();
-}
-
-void ON_SurfaceArray::Destroy()
-{
-    Empty();
-    ON_SimpleArray<ON_Surface*>::Destroy();
-}

@@ -61,15 +61,7 @@ public:
 };
 
 // Owned surface pointers (entries may be null): deleted with the array, duplicated with it.
-class ON_CLASS ON_SurfaceArray : public ON_SimpleArray<ON_Surface*>
+class ON_CLASS ON_SurfaceArray
+    : public ON_OwnedPointerArray<ON_Surface, &ON_Surface::DuplicateSurface>
 {
-public:
-    ON_SurfaceArray() = default;
-    ON_SurfaceArray(const ON_SurfaceArray& src);
-    ON_SurfaceArray& operator=(const ON_SurfaceArray& src);
-    ~ON_SurfaceArray();
-
-    // Deletes the surfaces; Empty keeps the memory, Destroy frees it.
-    void Empty();
-    void Destroy();
 };

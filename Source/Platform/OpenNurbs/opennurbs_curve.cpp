@@ -1,6 +1,7 @@
 #include "opennurbs_curve.h"
 
 #include "opennurbs_nurbscurve.h"
+#include "opennurbs_scratch.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,22 +16,23 @@ class CurveValues
 {
 public:
     explicit CurveValues(int dim)
-        : m_dim(dim < 1 ? 1 : dim), m_values(static_cast<size_t>(3 * m_dim), 0.0)
+        : m_dim(dim < 1 ? 1 : dim), m_values(static_cast<size_t>(3 * m_dim))
     {
+        std::fill_n(m_values.Data(), 3 * m_dim, 0.0);
     }
     int Stride() const { return m_dim; }
-    double* Data() { return m_values.data(); }
+    double* Data() { return m_values.Data(); }
     ON_3dVector Vector(int der) const
     {
         ON_3dVector v;
         for (int c = 0; c < m_dim && c < 3; ++c)
-            v[c] = m_values[static_cast<size_t>(der * m_dim + c)];
+            v[c] = m_values.Data()[der * m_dim + c];
         return v;
     }
 
 private:
     int m_dim;
-    std::vector<double> m_values;
+    ON_ScratchDoubles m_values;
 };
 
 // Evaluates points only, with the one-sided limits the closure tests need.

@@ -1,33 +1,11 @@
 #include "opennurbs_evaluate_nurbs.h"
 
+#include "opennurbs_scratch.h"
+
 #include <algorithm>
-#include <vector>
 
 namespace
 {
-
-// Scratch memory on the stack, on the heap only for unusually large orders.
-class Workspace
-{
-public:
-    explicit Workspace(size_t count)
-    {
-        if (count > kLocalCount)
-        {
-            m_heap.resize(count);
-            m_data = m_heap.data();
-        }
-    }
-    Workspace(const Workspace&) = delete;
-    Workspace& operator=(const Workspace&) = delete;
-    double* Data() { return m_data; }
-
-private:
-    static constexpr size_t kLocalCount = 256;
-    double m_local[kLocalCount];
-    std::vector<double> m_heap;
-    double* m_data = m_local;
-};
 
 // Point sizes known at compile time (N > 0) unroll the inner loops; N = 0 takes the size at run
 // time. Plain loops rather than std::copy: a call to memmove per point would cost more than the
@@ -78,7 +56,7 @@ void EvaluateSpan(PointSize<N> size, int order, const double* knot, int cv_strid
     const int n = size.value;
     const int p = order - 1;
     const int q = std::min(der_count, p);
-    Workspace work(static_cast<size_t>(order + q + 1) * static_cast<size_t>(n));
+    ON_ScratchDoubles work(static_cast<size_t>(order + q + 1) * static_cast<size_t>(n));
     double* polygon = work.Data();
     for (int i = 0; i < order; ++i)
         CopyPoint(size, cv + i * cv_stride, polygon + i * n);
@@ -160,7 +138,7 @@ bool ON_EvaluateNurbsCurveSpan(int dim, bool is_rat, int order, const double* kn
         return ON_EvaluateNurbsSpan(dim, order, knot, cv_stride, cv, t, der_count, v_stride, v);
 
     const int cv_size = dim + 1;
-    Workspace work(static_cast<size_t>(der_count + 1) * static_cast<size_t>(cv_size));
+    ON_ScratchDoubles work(static_cast<size_t>(der_count + 1) * static_cast<size_t>(cv_size));
     double* h = work.Data();
     if (!ON_EvaluateNurbsSpan(cv_size, order, knot, cv_stride, cv, t, der_count, cv_size, h))
         return false;
@@ -197,7 +175,7 @@ bool ON_EvaluateNurbsSurfaceSpan(int dim, bool is_rat, const int order[2],
     const int cv_size = dim + (is_rat ? 1 : 0);
     const int per_row = (der_count + 1) * cv_size;
     const int partial_count = (der_count + 1) * (der_count + 2) / 2;
-    Workspace work(static_cast<size_t>(order[0] * per_row + partial_count * cv_size +
+    ON_ScratchDoubles work(static_cast<size_t>(order[0] * per_row + partial_count * cv_size +
                                        (der_count + 1) * cv_size));
     double* rows = work.Data();
     double* h = rows + order[0] * per_row;

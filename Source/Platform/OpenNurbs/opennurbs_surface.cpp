@@ -1,8 +1,7 @@
 #include "opennurbs_surface.h"
 
 #include "opennurbs_curve.h"
-
-#include <vector>
+#include "opennurbs_scratch.h"
 
 ON_OBJECT_IMPLEMENT(ON_Surface, ON_Geometry);
 
@@ -26,12 +25,12 @@ ON_BOOL32 ON_Surface::SetDomain(int, double, double)
 bool ON_Surface::EvPoint(double s, double t, ON_3dPoint& point, int quadrant, int* hint) const
 {
     const int dim = Dimension();
-    std::vector<double> v(static_cast<size_t>(dim > 0 ? dim : 1), 0.0);
+    ON_ScratchDoubles v(static_cast<size_t>(dim > 0 ? dim : 1));
     point = ON_origin;
-    if (dim < 1 || !Evaluate(s, t, 0, dim, v.data(), quadrant, hint))
+    if (dim < 1 || !Evaluate(s, t, 0, dim, v.Data(), quadrant, hint))
         return false;
     for (int c = 0; c < dim && c < 3; ++c)
-        point[c] = v[static_cast<size_t>(c)];
+        point[c] = v.Data()[c];
     return true;
 }
 
@@ -39,16 +38,16 @@ bool ON_Surface::Ev1Der(double s, double t, ON_3dPoint& point, ON_3dVector& ds, 
                         int quadrant, int* hint) const
 {
     const int dim = Dimension();
-    std::vector<double> v(static_cast<size_t>(3 * (dim > 0 ? dim : 1)), 0.0);
+    ON_ScratchDoubles v(static_cast<size_t>(3 * (dim > 0 ? dim : 1)));
     point = ON_origin;
     ds = dt = ON_3dVector::ZeroVector;
-    if (dim < 1 || !Evaluate(s, t, 1, dim, v.data(), quadrant, hint))
+    if (dim < 1 || !Evaluate(s, t, 1, dim, v.Data(), quadrant, hint))
         return false;
     for (int c = 0; c < dim && c < 3; ++c)
     {
-        point[c] = v[static_cast<size_t>(c)];
-        ds[c] = v[static_cast<size_t>(dim + c)];
-        dt[c] = v[static_cast<size_t>(2 * dim + c)];
+        point[c] = v.Data()[c];
+        ds[c] = v.Data()[dim + c];
+        dt[c] = v.Data()[2 * dim + c];
     }
     return true;
 }

@@ -28,6 +28,5 @@ function(tessarc_add_tests target)
   target_compile_options(${target} PRIVATE ${TESSARC_WARNINGS} -O1)
   # GoogleTest's headers dominate the compile time of a test file: parse them once per program.
   target_precompile_headers(${target} PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
-                       PROPERTIES ENVIRONMENT "TESSARC_TEST_DATA=${CMAKE_SOURCE_DIR}/Tests/Data")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120)
 endfunction()

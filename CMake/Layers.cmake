@@ -2,7 +2,9 @@
 # mirrored Tests/ folder, linked into one test program.
 
 set(TESSARC_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align
-    -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion -Wformat=2)
+    -Woverloaded-virtual -Wnull-dereference -Wformat=2
+    # clang also flags every float read into a double expression, which the mesh code does by design.
+    $<$<CXX_COMPILER_ID:GNU>:-Wdouble-promotion>)
 
 # tessarc_add_layer(<target> SHARED|STATIC [EXPORT_DEFINE <macro>] [DEPENDS <targets>...])
 function(tessarc_add_layer target kind)

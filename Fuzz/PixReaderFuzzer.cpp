@@ -56,15 +56,15 @@ void ReadOnce(const std::uint8_t* data, std::size_t size)
     ON_ClassArray<ON_Mesh> meshes;
     if (!LmrPointrel::ReadPIXFile(path, kind, rows, columns, points, meshes))
     {
-        if (kind != 0 || rows != 0 || columns != 0 || points.Count() != 0 ||
-            meshes.Count() != 0 || LmrPointrel::GetError().IsEmpty())
+        if (kind != 0 || rows != 0 || columns != 0 || points.Count() != 0 || meshes.Count() != 0 ||
+            LmrPointrel::GetError().IsEmpty())
             std::abort();
         return;
     }
     const bool grid = (kind == 1 || kind == 2) && rows > 0 && columns > 0 &&
                       points.Count() == rows * columns && meshes.Count() == 0;
-    bool mesh_ok = kind == 3 && rows == 0 && columns == 0 && points.Count() == 0 &&
-                   meshes.Count() > 0;
+    bool mesh_ok =
+        kind == 3 && rows == 0 && columns == 0 && points.Count() == 0 && meshes.Count() > 0;
     for (int m = 0; mesh_ok && m < meshes.Count(); ++m)
         for (int f = 0; f < meshes[m].m_F.Count(); ++f)
             for (const int vertex : meshes[m].m_F[f].vi)

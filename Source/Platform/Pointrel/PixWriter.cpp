@@ -89,8 +89,7 @@ void WriteMeshes(const std::string& path, const ON_ClassArray<ON_Mesh>& meshes)
     for (int m = 0; m < meshes.Count(); ++m)
     {
         const ON_Mesh& mesh = meshes[m];
-        CheckFinite(path, mesh.m_V.Array(), mesh.m_V.Count(),
-                    "mesh " + to_string(m) + "'s vertex");
+        CheckFinite(path, mesh.m_V.Array(), mesh.m_V.Count(), "mesh " + to_string(m) + "'s vertex");
         for (int f = 0; f < mesh.m_F.Count(); ++f)
             for (const int vertex : mesh.m_F[f].vi)
                 if (vertex < 0 || vertex >= mesh.m_V.Count())

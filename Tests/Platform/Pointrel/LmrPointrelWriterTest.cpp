@@ -17,8 +17,7 @@ ON_3dPointArray Points(int count, double last = 0.0)
     return points;
 }
 
-LmrPixHeightField Field(int rows, int columns, int heights, double pitch_x = 1.0,
-                        float last = 0.0f)
+LmrPixHeightField Field(int rows, int columns, int heights, double pitch_x = 1.0, float last = 0.0f)
 {
     LmrPixHeightField field;
     field.rows = rows;
@@ -83,8 +82,7 @@ const RefusedWrite RefusedWrites[] = {
      [](const CString& path) { return LmrPointrel::WritePIXMeshes(path, Triangle(3)); },
      "face 0 of mesh 0 names vertex 3, which the mesh does not have"},
     {"an infinite vertex",
-     [](const CString& path)
-     {
+     [](const CString& path) {
          return LmrPointrel::WritePIXMeshes(path,
                                             Triangle(2, std::numeric_limits<float>::infinity()));
      },

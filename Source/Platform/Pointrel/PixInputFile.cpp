@@ -21,14 +21,15 @@ PixInputFile::PixInputFile(const std::string& path) : m_path(path)
         throw PixError(
             PixText::FileSentence(path, "cannot be opened: " + PixText::SystemError(errno)));
     struct stat status;
-    if (::fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+    std::string fault;
+    if (::fstat(m_descriptor, &status) != 0)
+        fault = "cannot be read: " + PixText::SystemError(errno);
+    else if (!S_ISREG(status.st_mode))
+        fault = "cannot be read: it is not a regular file";
+    if (!fault.empty())
     {
-        const int error = errno;
         ::close(m_descriptor);
-        throw PixError(PixText::FileSentence(
-            path, S_ISREG(status.st_mode)
-                      ? "cannot be read: " + PixText::SystemError(error)
-                      : std::string("cannot be read: it is not a regular file")));
+        throw PixError(PixText::FileSentence(path, fault));
     }
     m_size = static_cast<std::uint64_t>(status.st_size);
 }

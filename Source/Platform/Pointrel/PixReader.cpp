@@ -163,10 +163,10 @@ void ReadPointGrid(PixInputFile& file, int& rows, int& columns, ON_3dPointArray&
     const std::size_t bad = ReadElements(
         file, section, points, count, [](const ON_3dPoint& p) { return PixChecks::IsFinite(p); });
     if (bad < std::size_t(count))
-        file.Fail(
-            "holds a coordinate that is not finite: the point at " + GridPlace(bad, columns) +
-            ", byte " +
-            to_string(section.start + PixFormat::SectionHeadSize + bad * PixFormat::PointSize));
+        file.Fail("holds a coordinate that is not finite: the point at " + GridPlace(bad, columns) +
+                  ", byte " +
+                  to_string(section.start + PixFormat::SectionHeadSize +
+                            std::uint64_t(bad) * PixFormat::PointSize));
     file.ExpectEnd();
 }
 
@@ -217,9 +217,9 @@ void ReadHeightField(PixInputFile& file, int& rows, int& columns, ON_3dPointArra
     }
     file.CloseSection(section);
     if (bad < std::size_t(count))
-        file.Fail(
-            "holds a height that is not finite at " + GridPlace(bad, columns) + ", byte " +
-            to_string(section.start + PixFormat::SectionHeadSize + bad * PixFormat::HeightSize));
+        file.Fail("holds a height that is not finite at " + GridPlace(bad, columns) + ", byte " +
+                  to_string(section.start + PixFormat::SectionHeadSize +
+                            std::uint64_t(bad) * PixFormat::HeightSize));
     file.ExpectEnd();
 }
 

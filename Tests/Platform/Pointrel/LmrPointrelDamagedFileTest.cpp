@@ -278,13 +278,7 @@ TEST_P(LmrPointrelDamagedFile, GivesItsMessageAndEmptyOutputs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LmrPointrelDamagedFile, ::testing::ValuesIn(DamagedFiles),
-                         [](const ::testing::TestParamInfo<DamagedFile>& param_info)
-                         {
-                             std::string name;
-                             for (const char c : std::string(param_info.param.name))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         CaseName<DamagedFile>);
 
 class LmrPointrelDamage : public ::testing::Test
 {

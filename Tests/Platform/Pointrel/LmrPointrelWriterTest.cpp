@@ -110,13 +110,7 @@ TEST_P(LmrPointrelRefusedWrite, SaysWhyAndKeepsTheFileThatWasThere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LmrPointrelRefusedWrite, ::testing::ValuesIn(RefusedWrites),
-                         [](const ::testing::TestParamInfo<RefusedWrite>& param_info)
-                         {
-                             std::string name;
-                             for (const char c : std::string(param_info.param.name))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         CaseName<RefusedWrite>);
 
 TEST(LmrPointrelWriter, AFolderThatDoesNotExistIsNamedWithTheReason)
 {

@@ -194,7 +194,7 @@ void ReadHeightField(PixInputFile& file, int& rows, int& columns, ON_3dPointArra
     points.SetCapacity(count);
     points.SetCount(count);
     ON_3dPoint* out = points.Array();
-    std::vector<float> heights(SliceBytes / sizeof(float));
+    std::vector<float> heights(std::min(SliceBytes / sizeof(float), std::size_t(count)));
     std::size_t bad = std::size_t(count);
     int row = 0;
     int column = 0;

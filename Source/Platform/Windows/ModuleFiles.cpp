@@ -44,9 +44,9 @@ std::vector<LoadedModule> LoadedModules()
                     const HMODULE handle = ModuleHolding(start);
                     if (handle != nullptr)
                     {
-                        auto& modules = *static_cast<std::vector<LoadedModule>*>(data);
+                        auto& found = *static_cast<std::vector<LoadedModule>*>(data);
                         const char* name = info->dlpi_name != nullptr ? info->dlpi_name : "";
-                        modules.push_back({handle, modules.empty() ? ProgramPath() : name});
+                        found.push_back({handle, found.empty() ? ProgramPath() : name});
                     }
                     break;
                 }

@@ -27,16 +27,16 @@ struct SurfaceData
     }
 };
 
-// One straight curve of order 2: two knots more than control points.
+// One closed curve of order 2 round a triangle: two knots more than control points.
 struct LoopData
 {
     std::vector<LONG> orders{2};
     std::vector<LONG> dimensions{-3};
     std::vector<LONG> periodic{0};
-    std::vector<LONG> knotCounts{4};
-    std::vector<LONG> pointCounts{2};
-    std::vector<double> knots{0, 0, 1, 1};
-    std::vector<double> points{0, 0, 0, 1, 1, 0};
+    std::vector<LONG> knotCounts{6};
+    std::vector<LONG> pointCounts{4};
+    std::vector<double> knots{0, 0, 1, 2, 3, 3};
+    std::vector<double> points{0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0};
 
     HRESULT Send(HostSurface& surface) const
     {
@@ -121,7 +121,7 @@ TEST_F(HostBodies, TrimmingNeedsALoopOnTheLastSurface)
     EXPECT_TRUE(recorded.trimmed);
     ASSERT_EQ(recorded.trimLoops.size(), 1u);
     EXPECT_EQ(recorded.trimLoops[0].curves.at(0).dimension, -3);
-    EXPECT_EQ(recorded.trimLoops[0].curves.at(0).controlPoints.at(1), (RecordedPoint{1, 1, 0}));
+    EXPECT_EQ(recorded.trimLoops[0].curves.at(0).controlPoints.at(2), (RecordedPoint{1, 1, 0}));
 }
 
 struct BadLoop
@@ -147,18 +147,15 @@ TEST_P(HostTrimLoopRefusals, BadLoopsAreRefusedAndNotRecorded)
 INSTANTIATE_TEST_SUITE_P(
     Table, HostTrimLoopRefusals,
     ::testing::Values(BadLoop{"NoCurves", [](LoopData& d) { d.orders.clear(); }},
-                      BadLoop{"KnotCountDisagrees", [](LoopData& d) { d.knotCounts[0] = 5; }},
+                      BadLoop{"KnotCountDisagrees", [](LoopData& d) { d.knotCounts[0] = 7; }},
                       BadLoop{"DimensionTwo", [](LoopData& d) { d.dimensions[0] = 2; }},
-                      BadLoop{"DecreasingKnots",
-                              [](LoopData& d) {
-                                  d.knots = {0, 1, 0, 1};
-                              }},
+                      BadLoop{"DecreasingKnots", [](LoopData& d) { d.knots = {0, 1, 0, 2, 3, 3}; }},
                       BadLoop{"PointNotFinite", [](LoopData& d) { d.points[4] = Infinity; }},
                       BadLoop{"OrderOne",
                               [](LoopData& d)
                               {
                                   d.orders[0] = 1;
-                                  d.knotCounts[0] = 3;
+                                  d.knotCounts[0] = 5;
                               }}),
     [](const auto& suite) { return std::string(suite.param.name); });
 

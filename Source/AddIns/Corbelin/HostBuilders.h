@@ -1,4 +1,8 @@
 #pragma once
 
-// The builders that turn curves, surfaces and meshes into the host's sketch entities and bodies.
+// The builders that turn openNURBS geometry into host geometry and sketch entities.
+
+#include "BuildError.h"
 #include "SketchBuilders.h"
+#include "SurfaceBuilders.h"
+#include "Solidify.h"

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -28,16 +27,6 @@ bool BreaksQuad(const ON_Mesh& mesh, int index, int mode)
     default:
         return LmrMesh::IsFacePlanar(mesh, index) == 0;
     }
-}
-
-bool HasNegativeZero(const ON_Mesh& mesh)
-{
-    const ON_3fPoint* v = mesh.m_V.Array();
-    for (int vi = 0; vi < mesh.VertexCount(); ++vi)
-        for (const float coordinate : {v[vi].x, v[vi].y, v[vi].z})
-            if (coordinate == 0.0f && std::signbit(coordinate))
-                return true;
-    return false;
 }
 } // namespace
 
@@ -120,9 +109,8 @@ int LmrMesh::SubDivide(ON_Mesh& mesh)
                    vertexRoom <= INT_MAX ? static_cast<int>(vertexRoom) : 0, false, false);
 
     // Corner positions are those of the corners' topological vertices, as the subdivision of
-    // one face reads them. Those are the corners' own positions but for the sign of a zero
-    // coordinate, so the topology is needed only when some vertex has a -0 coordinate.
-    const ON_MeshTopology* topology = HasNegativeZero(mesh) ? &mesh.Topology() : nullptr;
+    // one face reads them: the positions of the first vertices at them.
+    const std::vector<int> first = FirstVerticesAtPositions(mesh);
     for (int fi = 0; fi < mesh.FaceCount(); ++fi)
     {
         const ON_MeshFace& face = mesh.m_F[fi];
@@ -130,8 +118,7 @@ int LmrMesh::SubDivide(ON_Mesh& mesh)
             continue; // nothing to subdivide
         ON_3dPoint c[4];
         for (int k = 0; k < 4; ++k)
-            c[k] = ON_3dPoint(topology ? topology->TopVertexPoint(topology->m_topv_map[face.vi[k]])
-                                       : mesh.m_V[face.vi[k]]);
+            c[k] = ON_3dPoint(mesh.m_V[first[face.vi[k]]]);
         AppendSubDividedFace(result, c[0], c[1], c[2], c[3], face.IsTriangle());
     }
     return CommitCheckedMesh(std::move(result), mesh);

@@ -28,10 +28,13 @@ std::size_t PositionHash(const ON_3fPoint& p)
     return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
-// For each vertex the lowest-index vertex at its position: an open-addressing table of the
-// positions seen, filled in vertex order.
-std::vector<int> FirstVertices(const ON_3fPoint* v, int count)
+} // namespace
+
+// An open-addressing table of the positions seen, filled in vertex order.
+std::vector<int> FirstVerticesAtPositions(const ON_Mesh& mesh)
 {
+    const ON_3fPoint* v = mesh.m_V.Array();
+    const int count = mesh.VertexCount();
     std::vector<int> first(static_cast<std::size_t>(count));
     std::size_t size = 16;
     while (size < 2 * static_cast<std::size_t>(count))
@@ -49,6 +52,8 @@ std::vector<int> FirstVertices(const ON_3fPoint* v, int count)
     return first;
 }
 
+namespace
+{
 // Dictionary order of the positions of two first vertices, NaN positions last in vertex order.
 bool PrecedesInPositionOrder(const ON_3fPoint* v, int a, int b)
 {
@@ -107,7 +112,7 @@ MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
 {
     const int vertex_count = mesh.VertexCount();
     const ON_3fPoint* v = mesh.m_V.Array();
-    m_first = FirstVertices(v, vertex_count);
+    m_first = FirstVerticesAtPositions(mesh);
     m_offset.assign(static_cast<std::size_t>(vertex_count) + 1, 0);
     ForEachSide(mesh, m_first,
                 [&](int a, int b)

@@ -1,20 +1,24 @@
 #pragma once
 
-// The positions joined to each position of a mesh by a side of a face: the vertex adjacency of
-// the mesh's topology without building its edges and faces. Internal: nothing here leaves the
-// shared library.
+// What the mesh's topology tells of its vertices, found without building its edges and faces:
+// the vertex standing for each position, and the positions joined to each by a side of a face.
+// Internal: nothing here leaves the shared library.
 
 #include "opennurbs.h"
 
 #include <vector>
+
+// For each vertex the lowest-index vertex at its position (float equality, so 0 and -0 are one
+// position; a NaN coordinate makes a position equal to none): the first of its topological
+// vertex's m_vi, found without building the topology.
+std::vector<int> FirstVerticesAtPositions(const ON_Mesh& mesh);
 
 class MeshVertexNeighbours
 {
 public:
     explicit MeshVertexNeighbours(const ON_Mesh& mesh);
 
-    // The lowest-index vertex at the position of vertex vi (float equality, so 0 and -0 are one
-    // position; a NaN coordinate makes a position equal to none): it stands for the position.
+    // FirstVerticesAtPositions for vertex vi: it stands for the position.
     int FirstAtPosition(int vi) const { return m_first[vi]; }
 
     // The positions joined to the position of first (a FirstAtPosition vertex) by a side of an

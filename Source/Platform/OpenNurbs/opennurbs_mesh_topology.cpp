@@ -1,5 +1,6 @@
 #include "opennurbs_mesh_topology.h"
 
+#include "opennurbs_huge_pages.h"
 #include "opennurbs_mesh.h"
 
 #include <algorithm>
@@ -48,12 +49,21 @@ bool SamePosition(const PositionKey& a, const PositionKey& b)
     return a.k[0] == b.k[0] && a.k[1] == b.k[1] && a.k[2] == b.k[2] && a.k[0] != kNaNKey;
 }
 
-// Storage for temporaries that are written in full: left uninitialised, since zero-filling
-// them first would double their memory traffic.
+// Storage for blocks that are written in full: left uninitialised, since zero-filling them
+// first would double their memory traffic.
 template <class T> std::unique_ptr<T[]> Uninitialized(std::size_t count)
 {
     static_assert(std::is_trivially_default_constructible<T>::value, "no initialisation needed");
-    return std::unique_ptr<T[]>(new T[count]);
+    std::unique_ptr<T[]> block(new T[count]);
+    ON_AdviseHugePages(block.get(), count * sizeof(T));
+    return block;
+}
+
+template <class T> std::unique_ptr<T[]> Filled(std::size_t count, T value)
+{
+    std::unique_ptr<T[]> block = Uninitialized<T>(count);
+    std::fill(block.get(), block.get() + count, value);
+    return block;
 }
 
 // Sorts by position, ties by vertex index: a stable LSD radix sort on 16-bit digits, skipping
@@ -178,7 +188,7 @@ template <class Visit> void ForEachSide(const int t[4], Visit&& visit)
 
 template <class T> void Resize(ON_SimpleArray<T>& array, int count)
 {
-    array.Reserve(count);
+    ON_ReserveOnHugePages(array, count);
     array.SetCount(count);
 }
 } // namespace
@@ -231,11 +241,15 @@ bool ON_MeshTopology::Create()
             ++group_count;
     m_vi_block = Uninitialized<int>(vertex_count);
     Resize(m_topv_map, vertex_count);
-    Resize(m_topv, group_count);
+    // The arrays filled in order are appended to, which spares zero-filling them first.
+    ON_ReserveOnHugePages(m_topv, group_count);
     for (int i = 0, group = -1; i < vertex_count; ++i)
     {
         if (i == 0 || !SamePosition(keys[i], keys[i - 1]))
-            m_topv[++group] = {0, nullptr, 0, &m_vi_block[i]};
+        {
+            m_topv.Append({0, nullptr, 0, &m_vi_block[i]});
+            ++group;
+        }
         ++m_topv[group].m_v_count;
         m_vi_block[i] = keys[i].index;
         m_topv_map[keys[i].index] = group;
@@ -245,7 +259,6 @@ bool ON_MeshTopology::Create()
 
     // 2. Face sides, bucketed by their lower end (a counting sort) and then sorted within each
     // bucket, which orders them by (lower end, upper end, face).
-    Resize(m_topf, face_count);
     const int* map = m_topv_map.Array();
     auto corner_groups = [&](int fi, int t[4])
     {
@@ -256,7 +269,7 @@ bool ON_MeshTopology::Create()
             t[k] = map[f.vi[k]];
         return true;
     };
-    std::vector<int> bucket(static_cast<std::size_t>(group_count) + 1, 0);
+    std::unique_ptr<int[]> bucket = Filled<int>(static_cast<std::size_t>(group_count) + 1, 0);
     if (group_count >= 2)
         for (int fi = 0; fi < face_count; ++fi)
         {
@@ -272,7 +285,8 @@ bool ON_MeshTopology::Create()
     int* side_code = m_topfi_block.get();
     if (side_count > 0)
     {
-        std::vector<int> fill(bucket.begin(), bucket.end() - 1);
+        std::unique_ptr<int[]> fill = Uninitialized<int>(static_cast<std::size_t>(group_count));
+        std::copy(bucket.get(), bucket.get() + group_count, fill.get());
         for (int fi = 0; fi < face_count; ++fi)
         {
             int t[4];
@@ -297,15 +311,19 @@ bool ON_MeshTopology::Create()
 
     // 3. Edges: one per run of sides with equal ends, whose faces become its m_topfi. Each side
     // names its edge in its face.
-    Resize(m_tope, edge_count);
+    ON_ReserveOnHugePages(m_tope, edge_count);
+    ON_ReserveOnHugePages(m_topf, face_count);
     for (int fi = 0; fi < face_count; ++fi)
-        m_topf[fi] = {{-1, -1, -1, -1}, {0, 0, 0, 0}};
+        m_topf.Append({{-1, -1, -1, -1}, {0, 0, 0, 0}});
     for (int lo = 0, e = -1; lo < group_count; ++lo)
         for (int i = bucket[lo]; i < bucket[lo + 1]; ++i)
         {
             const int code = side_code[i];
             if (i == bucket[lo] || side_hi[i] != side_hi[i - 1])
-                m_tope[++e] = {{lo, side_hi[i]}, 0, &m_topfi_block[i]};
+            {
+                m_tope.Append({{lo, side_hi[i]}, 0, &m_topfi_block[i]});
+                ++e;
+            }
             ++m_tope[e].m_topf_count;
             m_topfi_block[i] = CodeFace(code);
             ON_MeshTopologyFace& f = m_topf[CodeFace(code)];
@@ -316,7 +334,7 @@ bool ON_MeshTopology::Create()
 
     // 4. Edges at each vertex in edge order. Edges are sorted by their lower end, so a vertex
     // lists first the edges it ends (scattered), then those it starts (one run).
-    std::fill(bucket.begin(), bucket.end(), 0);
+    std::fill(bucket.get(), bucket.get() + group_count + 1, 0);
     for (int e = 0; e < edge_count; ++e)
     {
         ++bucket[m_tope[e].m_topvi[0] + 1];
@@ -431,8 +449,8 @@ bool ON_MeshTopology::IsValid() const
     // Every mesh vertex is listed exactly once, by the group it maps to, at the group's position.
     // Every edge a group lists ends there and is listed once by that group; with exactly
     // 2 * tope_count listings in all, each edge is then listed by both of its ends.
-    std::vector<char> listed(static_cast<std::size_t>(vertex_count), 0);
-    std::vector<int> listed_by(static_cast<std::size_t>(tope_count), -1);
+    std::unique_ptr<char[]> listed = Filled<char>(static_cast<std::size_t>(vertex_count), 0);
+    std::unique_ptr<int[]> listed_by = Filled<int>(static_cast<std::size_t>(tope_count), -1);
     long long listing_count = 0;
     for (int tv = 0; tv < topv_count; ++tv)
     {
@@ -461,7 +479,7 @@ bool ON_MeshTopology::IsValid() const
         }
         listing_count += t.m_tope_count;
     }
-    if (std::find(listed.begin(), listed.end(), 0) != listed.end())
+    if (std::find(listed.get(), listed.get() + vertex_count, 0) != listed.get() + vertex_count)
         return false;
     if (listing_count != 2LL * tope_count)
         return false;

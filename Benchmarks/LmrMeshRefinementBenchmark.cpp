@@ -1,6 +1,7 @@
 // Whole-mesh refinement on grids of 10^4, 10^5 and 10^6 quadrilaterals or triangles.
 
 #include "LmrMesh.h"
+#include "QuadGrid.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,28 +27,14 @@ ON_Mesh WavyGrid(int columns, int rows)
     return mesh;
 }
 
-// columns x rows quadrilaterals of WavyGrid, each split into two triangles.
-ON_Mesh WavyTriangleGrid(int columns, int rows)
-{
-    const ON_Mesh quads = WavyGrid(columns, rows);
-    ON_Mesh mesh(2 * quads.FaceCount(), quads.VertexCount(), false, false);
-    mesh.m_V = quads.m_V;
-    for (int fi = 0; fi < quads.FaceCount(); ++fi)
-    {
-        const int* v = quads.m_F[fi].vi;
-        mesh.SetTriangle(mesh.FaceCount(), v[0], v[1], v[2]);
-        mesh.SetTriangle(mesh.FaceCount(), v[2], v[3], v[0]);
-    }
-    return mesh;
-}
-
 // Times the edit on a fresh copy of the grid per iteration: of quadrilaterals, or of triangles
 // when range 2 is 1.
 template <class Edit> void RunOnGrid(benchmark::State& state, Edit&& edit)
 {
     const int columns = static_cast<int>(state.range(0));
     const int rows = static_cast<int>(state.range(1));
-    const ON_Mesh grid = state.range(2) ? WavyTriangleGrid(columns, rows) : WavyGrid(columns, rows);
+    const ON_Mesh grid =
+        state.range(2) ? Triangulated(WavyGrid(columns, rows)) : WavyGrid(columns, rows);
     for (auto _ : state)
     {
         state.PauseTiming();

@@ -2,6 +2,7 @@
 // quadrilaterals.
 
 #include "HeapUsage.h"
+#include "QuadGrid.h"
 #include "opennurbs.h"
 
 #include <benchmark/benchmark.h>
@@ -29,21 +30,6 @@ ON_Mesh QuadGrid(int n, int unused_per_row = 0)
 
 constexpr int kGrid = 1000;
 
-// The grid of QuadGrid(n) with each quadrilateral split into two triangles.
-ON_Mesh TriangleGrid(int n)
-{
-    const ON_Mesh quads = QuadGrid(n);
-    ON_Mesh mesh(2 * quads.FaceCount(), quads.VertexCount(), false, false);
-    mesh.m_V = quads.m_V;
-    for (int fi = 0; fi < quads.FaceCount(); ++fi)
-    {
-        const int* v = quads.m_F[fi].vi;
-        mesh.SetTriangle(mesh.FaceCount(), v[0], v[1], v[2]);
-        mesh.SetTriangle(mesh.FaceCount(), v[2], v[3], v[0]);
-    }
-    return mesh;
-}
-
 double MeshBytes(const ON_Mesh& mesh)
 {
     return static_cast<double>(mesh.VertexCount()) * sizeof(ON_3fPoint) +
@@ -69,7 +55,7 @@ double TopologyBytes(const ON_MeshTopology& topology)
 void MeshTopology(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    ON_Mesh mesh = state.range(1) ? TriangleGrid(n) : QuadGrid(n);
+    ON_Mesh mesh = state.range(1) ? Triangulated(QuadGrid(n)) : QuadGrid(n);
     double peak = 0.0;
     for (auto _ : state)
     {

@@ -251,6 +251,15 @@ TEST_F(LmrMeshRefinement, SubDivideReadsCornersThroughTheTopology)
     ASSERT_EQ(LmrMesh::SubDivide(mesh), 1);
     ASSERT_EQ(mesh.FaceCount(), 8);
     EXPECT_TRUE(Identical(FaceCorners(mesh, 4)[0], negativeZero));
+
+    // The other way round, with the origin on a third vertex too: every sub-face at the origin
+    // takes the +0 of the first.
+    ON_Mesh three = MakeMesh({A, B, D, negativeZero, {0, -1, 0}, B, {-1, 0, 0}, negativeZero},
+                             {Tri(0, 1, 2), Tri(3, 4, 5), Tri(6, 7, 2)});
+    ASSERT_EQ(LmrMesh::SubDivide(three), 1);
+    ASSERT_EQ(three.FaceCount(), 12);
+    EXPECT_TRUE(Identical(FaceCorners(three, 4)[0], A));
+    EXPECT_TRUE(Identical(FaceCorners(three, 9)[0], A));
 }
 
 TEST_F(LmrMeshRefinement, SubDivideOfNothingFails)

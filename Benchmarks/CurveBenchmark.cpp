@@ -1,10 +1,12 @@
-// Arc length of a long NURBS curve: the cost of one length and of one arc-length point.
+// Arc length of long NURBS curves: the cost of one length (of 10^2 to 10^4 spans) and of one
+// arc-length point.
 
 #include "opennurbs.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace
@@ -30,8 +32,11 @@ void BM_NurbsCurveGetLength(benchmark::State& state)
         curve.GetLength(&length, 1.0e-8);
         benchmark::DoNotOptimize(length);
     }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * (state.range(0) + 3) *
+                            static_cast<std::int64_t>(3 * sizeof(double)));
 }
-BENCHMARK(BM_NurbsCurveGetLength)->Arg(1000);
+BENCHMARK(BM_NurbsCurveGetLength)->Arg(100)->Arg(1000)->Arg(10000);
 
 void BM_NurbsCurveGetNormalizedArcLengthPoint(benchmark::State& state)
 {

@@ -1,11 +1,12 @@
-// Whole-mesh refinement on grids of 10^4, 10^5 and 10^6 quadrilaterals; the fitted complexity
-// shows how the time grows with the face count.
+// Whole-mesh refinement on grids of 10^4, 10^5 and 10^6 quadrilaterals or triangles.
 
 #include "LmrMesh.h"
+#include "QuadGrid.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace
 {
@@ -26,11 +27,14 @@ ON_Mesh WavyGrid(int columns, int rows)
     return mesh;
 }
 
-// Times the edit on a fresh copy of the grid per iteration.
+// Times the edit on a fresh copy of the grid per iteration: of quadrilaterals, or of triangles
+// when range 2 is 1.
 template <class Edit> void RunOnGrid(benchmark::State& state, Edit&& edit)
 {
+    const int columns = static_cast<int>(state.range(0));
+    const int rows = static_cast<int>(state.range(1));
     const ON_Mesh grid =
-        WavyGrid(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        state.range(2) ? Triangulated(WavyGrid(columns, rows)) : WavyGrid(columns, rows);
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -40,8 +44,10 @@ template <class Edit> void RunOnGrid(benchmark::State& state, Edit&& edit)
             state.SkipWithError("the edit failed");
         benchmark::DoNotOptimize(mesh.m_F.Array());
     }
-    state.SetComplexityN(grid.FaceCount());
     state.SetItemsProcessed(state.iterations() * grid.FaceCount());
+    state.SetBytesProcessed(state.iterations() *
+                            (static_cast<std::int64_t>(grid.VertexCount()) * sizeof(ON_3fPoint) +
+                             static_cast<std::int64_t>(grid.FaceCount()) * sizeof(ON_MeshFace)));
 }
 
 void BreakQuads(benchmark::State& state)
@@ -60,11 +66,15 @@ void Smooth(benchmark::State& state)
     RunOnGrid(state, [](ON_Mesh& mesh) { return LmrMesh::Smooth(mesh, 0.5); });
 }
 
-// 10^4, 10^5 and 10^6 faces.
+// 10^4, 10^5 and 10^6 quadrilaterals (range 2 = 0), or the same grids of triangles (1).
 void FaceCounts(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Args({100, 100})->Args({250, 400})->Args({1000, 1000});
-    benchmark->Unit(benchmark::kMillisecond)->Complexity();
+    for (const int triangles : {0, 1})
+        benchmark->Args({100, 100, triangles})
+            ->Args({250, 400, triangles})
+            ->Args({1000, 1000, triangles});
+    benchmark->ArgNames({"columns", "rows", "triangles"});
+    benchmark->Unit(benchmark::kMillisecond);
 }
 } // namespace
 

@@ -1,8 +1,13 @@
-// The mesh operations every mesh edit and import pays for, on a grid of 1000 x 1000 quadrilaterals.
+// The mesh operations every mesh edit and import pays for, on grids of up to 1000 x 1000
+// quadrilaterals.
 
+#include "HeapUsage.h"
+#include "QuadGrid.h"
 #include "opennurbs.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
 
 namespace
 {
@@ -25,17 +30,53 @@ ON_Mesh QuadGrid(int n, int unused_per_row = 0)
 
 constexpr int kGrid = 1000;
 
+double MeshBytes(const ON_Mesh& mesh)
+{
+    return static_cast<double>(mesh.VertexCount()) * sizeof(ON_3fPoint) +
+           static_cast<double>(mesh.FaceCount()) * sizeof(ON_MeshFace);
+}
+
+// The finished topology: its arrays and the blocks its pointers point into.
+double TopologyBytes(const ON_MeshTopology& topology)
+{
+    double listed_faces = 0.0;
+    for (int e = 0; e < topology.TopEdgeCount(); ++e)
+        listed_faces += topology.m_tope[e].m_topf_count;
+    return static_cast<double>(topology.m_topv_map.Count()) * sizeof(int) * 2 +
+           static_cast<double>(topology.TopVertexCount()) * sizeof(ON_MeshTopologyVertex) +
+           static_cast<double>(topology.TopEdgeCount()) *
+               (sizeof(ON_MeshTopologyEdge) + 2 * sizeof(int)) +
+           static_cast<double>(topology.TopFaceCount()) * sizeof(ON_MeshTopologyFace) +
+           listed_faces * sizeof(int);
+}
+
+// Topology of an n x n grid of quadrilaterals (range 1 = 0) or of twice as many triangles; with
+// the finished structure's size and the peak of the heap above the mesh while building it.
 void MeshTopology(benchmark::State& state)
 {
-    ON_Mesh mesh = QuadGrid(kGrid);
+    const int n = static_cast<int>(state.range(0));
+    ON_Mesh mesh = state.range(1) ? Triangulated(QuadGrid(n)) : QuadGrid(n);
+    double peak = 0.0;
     for (auto _ : state)
     {
+        state.PauseTiming();
         mesh.DestroyTopology();
+        HeapUsage::ResetPeak();
+        const std::ptrdiff_t before = HeapUsage::Current();
+        state.ResumeTiming();
         benchmark::DoNotOptimize(mesh.Topology().TopEdgeCount());
+        peak = static_cast<double>(HeapUsage::Peak() - before);
     }
     state.SetItemsProcessed(state.iterations() * mesh.FaceCount());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(MeshBytes(mesh)));
+    state.counters["mesh_MB"] = MeshBytes(mesh) / 1e6;
+    state.counters["topology_MB"] = TopologyBytes(mesh.Topology()) / 1e6;
+    state.counters["peak_MB"] = peak / 1e6;
 }
-BENCHMARK(MeshTopology)->Unit(benchmark::kMillisecond);
+BENCHMARK(MeshTopology)
+    ->ArgsProduct({{100, 316, 1000}, {0, 1}})
+    ->ArgNames({"n", "triangles"})
+    ->Unit(benchmark::kMillisecond);
 
 void MeshCompact(benchmark::State& state)
 {

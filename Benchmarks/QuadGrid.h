@@ -18,3 +18,18 @@ inline ON_Mesh QuadGridMesh(int n)
         }
     return mesh;
 }
+
+// The mesh with each quadrilateral split into two triangles along the diagonal from corner 0 to
+// corner 2, on the same vertices.
+inline ON_Mesh Triangulated(const ON_Mesh& quads)
+{
+    ON_Mesh mesh(2 * quads.FaceCount(), quads.VertexCount(), false, false);
+    mesh.m_V = quads.m_V;
+    for (int fi = 0; fi < quads.FaceCount(); ++fi)
+    {
+        const int* v = quads.m_F[fi].vi;
+        mesh.SetTriangle(mesh.FaceCount(), v[0], v[1], v[2]);
+        mesh.SetTriangle(mesh.FaceCount(), v[2], v[3], v[0]);
+    }
+    return mesh;
+}

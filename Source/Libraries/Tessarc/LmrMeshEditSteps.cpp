@@ -52,15 +52,48 @@ int FindVertexByPosition(const ON_Mesh& mesh, const ON_3dPoint& point)
 
 namespace
 {
+// Whether no two corners share a position (float equality, so 0 and -0 are one position and a
+// NaN coordinate makes a position equal to none).
+bool HasDistinctCorners(const ON_3fPoint* corners, int cornerCount)
+{
+    for (int a = 0; a < cornerCount; ++a)
+        for (int b = a + 1; b < cornerCount; ++b)
+            if (corners[a] == corners[b])
+                return false;
+    return true;
+}
+
+// Whether appending a mesh without optional arrays would leave the mesh's arrays as they are.
+bool HasOnlyPositions(const ON_Mesh& mesh)
+{
+    return mesh.m_N.Count() == 0 && mesh.m_T.Count() == 0 && mesh.m_S.Count() == 0 &&
+           mesh.m_K.Count() == 0 && mesh.m_C.Count() == 0 && mesh.m_FN.Count() == 0;
+}
+
 bool AppendPiece(ON_Mesh& mesh, const ON_3dPoint* corners, int cornerCount)
 {
-    ON_Mesh piece(1, cornerCount, false, false);
+    ON_3fPoint positions[4];
     for (int k = 0; k < cornerCount; ++k)
-        piece.SetVertex(k, corners[k]);
-    if (cornerCount == 3)
-        piece.SetTriangle(0, 0, 1, 2);
-    else
-        piece.SetQuad(0, 0, 1, 2, 3);
+        positions[k] = ON_3fPoint(corners[k]);
+    const int first = mesh.VertexCount();
+    const ON_MeshFace face =
+        cornerCount == 3 ? ON_MeshFace{{0, 1, 2, 2}} : ON_MeshFace{{0, 1, 2, 3}};
+    // A face on distinct positions is one a refresh leaves as it is, and its topology is valid:
+    // such a piece goes straight in, without building it as a mesh of its own (every face of a
+    // subdivision takes this path).
+    if (HasDistinctCorners(positions, cornerCount) && HasOnlyPositions(mesh))
+    {
+        mesh.DestroyTopology();
+        mesh.DestroyPartition();
+        mesh.InvalidateBoundingBoxes();
+        mesh.m_V.Append(cornerCount, positions);
+        mesh.m_F.Append(ON_MeshFace{
+            {first + face.vi[0], first + face.vi[1], first + face.vi[2], first + face.vi[3]}});
+        return true;
+    }
+    ON_Mesh piece(1, cornerCount, false, false);
+    piece.m_V.Append(cornerCount, positions);
+    piece.m_F.Append(face);
     RefreshMesh(piece);
     if (!piece.Topology().IsValid())
         return false;

@@ -5,7 +5,7 @@
 
 #include "LmrMeshEditSteps.h"
 #include "LmrMeshSplitting.h"
-#include "LmrPoint.h"
+#include "MeshVertexNeighbours.h"
 #include "MeshFaceCorners.h"
 
 #include <algorithm>
@@ -109,8 +109,8 @@ int LmrMesh::SubDivide(ON_Mesh& mesh)
                    vertexRoom <= INT_MAX ? static_cast<int>(vertexRoom) : 0, false, false);
 
     // Corner positions are those of the corners' topological vertices, as the subdivision of
-    // one face reads them.
-    const ON_MeshTopology& topology = mesh.Topology();
+    // one face reads them: the positions of the first vertices at them.
+    const std::vector<int> first = FirstVerticesAtPositions(mesh);
     for (int fi = 0; fi < mesh.FaceCount(); ++fi)
     {
         const ON_MeshFace& face = mesh.m_F[fi];
@@ -118,7 +118,7 @@ int LmrMesh::SubDivide(ON_Mesh& mesh)
             continue; // nothing to subdivide
         ON_3dPoint c[4];
         for (int k = 0; k < 4; ++k)
-            c[k] = ON_3dPoint(topology.TopVertexPoint(topology.m_topv_map[face.vi[k]]));
+            c[k] = ON_3dPoint(mesh.m_V[first[face.vi[k]]]);
         AppendSubDividedFace(result, c[0], c[1], c[2], c[3], face.IsTriangle());
     }
     return CommitCheckedMesh(std::move(result), mesh);
@@ -144,33 +144,30 @@ int LmrMesh::Smooth(ON_Mesh& mesh, double factor)
     if (factor == 0.0)
         return 1;
     // Each vertex moves toward the mean of its position and its neighbours' positions, the
-    // positions joined to it by a topology edge (GetConnectedVertices). A lookup of the vertex
-    // by position per vertex would make that quadratic; instead the mean is computed once per
-    // topological vertex. That is the same mean for each of its mesh vertices: they have the
-    // same edges, their positions are equal numbers, and the mean's sums start at +0, where a
-    // zero of either sign gives the same sum.
-    const ON_MeshTopology& topology = mesh.Topology();
-    std::vector<ON_3dPoint> means(static_cast<std::size_t>(topology.TopVertexCount()));
-    ON_3dPointArray points;
-    for (int tv = 0; tv < topology.TopVertexCount(); ++tv)
+    // positions joined to it by a topology edge (GetConnectedVertices), summed in the order of
+    // the topology's vertex numbering. The mean is computed once per position: it is the same
+    // for each vertex there, since they have the same edges, their positions are equal numbers,
+    // and the mean's sums start at +0, where a zero of either sign gives the same sum. (With a
+    // NaN among the points the mean is NaN whatever their order, and the result is refused or,
+    // for an unused vertex, dropped.)
+    const MeshVertexNeighbours neighbours(mesh);
+    const ON_3fPoint* v = mesh.m_V.Array();
+    std::vector<ON_3dPoint> means(static_cast<std::size_t>(mesh.VertexCount()));
+    for (int vi = 0; vi < mesh.VertexCount(); ++vi)
     {
-        const ON_MeshTopologyVertex& vertex = topology.m_topv[tv];
-        const ON_3dPoint position(topology.TopVertexPoint(tv));
-        points.Empty();
-        points.Append(position);
-        for (int i = 0; i < vertex.m_tope_count; ++i)
-            for (const int end : topology.m_tope[vertex.m_topei[i]].m_topvi)
-            {
-                const ON_3dPoint neighbour(topology.TopVertexPoint(end));
-                if (neighbour != position)
-                    points.Append(neighbour);
-            }
-        means[tv] = LmrPoint::Average(points);
+        if (neighbours.FirstAtPosition(vi) != vi)
+            continue;
+        ON_3dPoint sum(0.0, 0.0, 0.0);
+        sum += ON_3dPoint(v[vi]);
+        for (const int* n = neighbours.begin(vi); n != neighbours.end(vi); ++n)
+            sum += ON_3dPoint(v[*n]);
+        const int count = 1 + static_cast<int>(neighbours.end(vi) - neighbours.begin(vi));
+        means[vi] = ON_3dPoint(sum.x / count, sum.y / count, sum.z / count);
     }
     // Every vertex moves from the old positions: the means are all taken before any move.
     ON_Mesh copy(mesh);
     for (int vi = 0; vi < mesh.VertexCount(); ++vi)
-        copy.SetVertex(
-            vi, SmoothedPosition(ON_3dPoint(mesh.m_V[vi]), means[topology.m_topv_map[vi]], factor));
+        copy.m_V[vi] = ON_3fPoint(
+            SmoothedPosition(ON_3dPoint(v[vi]), means[neighbours.FirstAtPosition(vi)], factor));
     return CommitCheckedMesh(std::move(copy), mesh);
 }

@@ -27,26 +27,53 @@ template <int N> void CopyPoint(PointSize<N> size, const double* from, double* t
         to[k] = from[k];
 }
 
+// The weight of point i at step r of de Boor's algorithm on a degree-`degree` polygon with knots
+// w (2*degree values).
+double DeBoorWeight(int degree, const double* w, int r, int i, double t)
+{
+    const double a = w[i - 1];
+    return (t - a) / (w[i + degree - r] - a);
+}
+
+// Point i of polygon q (contiguous points) becomes the blend of points i-1 and i.
+template <int N> void Blend(PointSize<N> size, double* q, int i, double alpha)
+{
+    const int n = size.value;
+    const double beta = 1.0 - alpha;
+    double* qi = q + i * n;
+    const double* qm = qi - n;
+    for (int k = 0; k < n; ++k)
+        qi[k] = beta * qm[k] + alpha * qi[k];
+}
+
 // Runs `levels` steps of de Boor's algorithm in place on the degree-`degree` polygon q (contiguous
 // points) with knots w (2*degree values). Afterwards q[levels .. degree] form the polygon of the
 // remaining degree-levels blossom, whose knots are w + levels.
 template <int N>
 void DeBoorSteps(PointSize<N> size, int degree, const double* w, double* q, int levels, double t)
 {
-    const int n = size.value;
     for (int r = 1; r <= levels; ++r)
-    {
         for (int i = degree; i >= r; --i)
-        {
-            const double a = w[i - 1];
-            const double alpha = (t - a) / (w[i + degree - r] - a);
-            const double beta = 1.0 - alpha;
-            double* qi = q + i * n;
-            const double* qm = qi - n;
-            for (int k = 0; k < n; ++k)
-                qi[k] = beta * qm[k] + alpha * qi[k];
-        }
-    }
+            Blend(size, q, i, DeBoorWeight(degree, w, r, i, t));
+}
+
+// The weights of all `degree` steps at t, in the order the steps use them: the same for every
+// polygon over these knots, so a surface computes them once for all its rows.
+void AllDeBoorWeights(int degree, const double* w, double t, double* weights)
+{
+    for (int r = 1; r <= degree; ++r)
+        for (int i = degree; i >= r; --i)
+            *weights++ = DeBoorWeight(degree, w, r, i, t);
+}
+
+// The point of the degree-`degree` polygon q (contiguous points, overwritten) for the weights of
+// AllDeBoorWeights, left in q[degree]: exactly what DeBoorSteps computes.
+template <int N>
+void ApplyAllDeBoorSteps(PointSize<N> size, int degree, const double* weights, double* q)
+{
+    for (int r = 1; r <= degree; ++r)
+        for (int i = degree; i >= r; --i)
+            Blend(size, q, i, *weights++);
 }
 
 template <int N>
@@ -101,6 +128,35 @@ int PartialIndex(int a, int b)
 {
     const int n = a + b;
     return n * (n + 1) / 2 + b;
+}
+
+// The homogeneous point at (s, t) of one span of a surface, into h: each row of control points
+// (fixed first index) is reduced to its point at t, then those points to the point at s. The
+// same arithmetic as evaluating each row as a curve, with the weights at t shared by the rows.
+template <int N>
+void EvaluateSurfacePoint(PointSize<N> size, const int order[2], const double* const knot[2],
+                          const int cv_stride[2], const double* cv, double s, double t, double* h)
+{
+    const int n = size.value;
+    const int p0 = order[0] - 1;
+    const int p1 = order[1] - 1;
+    ON_ScratchDoubles work(
+        static_cast<size_t>(p1 * (p1 + 1) / 2 + p0 * (p0 + 1) / 2 + (order[0] + order[1]) * n));
+    double* weights_t = work.Data();
+    double* weights_s = weights_t + p1 * (p1 + 1) / 2;
+    double* row = weights_s + p0 * (p0 + 1) / 2;
+    double* column = row + order[1] * n;
+    AllDeBoorWeights(p1, knot[1], t, weights_t);
+    for (int i = 0; i < order[0]; ++i)
+    {
+        for (int j = 0; j < order[1]; ++j)
+            CopyPoint(size, cv + i * cv_stride[0] + j * cv_stride[1], row + j * n);
+        ApplyAllDeBoorSteps(size, p1, weights_t, row);
+        CopyPoint(size, row + p1 * n, column + i * n);
+    }
+    AllDeBoorWeights(p0, knot[0], s, weights_s);
+    ApplyAllDeBoorSteps(size, p0, weights_s, column);
+    CopyPoint(size, column + p0 * n, h);
 }
 
 } // namespace
@@ -176,20 +232,38 @@ bool ON_EvaluateNurbsSurfaceSpan(int dim, bool is_rat, const int order[2],
     const int per_row = (der_count + 1) * cv_size;
     const int partial_count = (der_count + 1) * (der_count + 2) / 2;
     ON_ScratchDoubles work(static_cast<size_t>(order[0] * per_row + partial_count * cv_size +
-                                       (der_count + 1) * cv_size));
+                                               (der_count + 1) * cv_size));
     double* rows = work.Data();
     double* h = rows + order[0] * per_row;
     double* column = h + partial_count * cv_size;
 
+    if (der_count == 0)
+    {
+        // What evaluating the rows and then the column as curves would refuse.
+        if (order[0] < 2 || order[1] < 2 || !knot[0] || !knot[1] || cv_stride[1] < cv_size)
+            return false;
+        switch (cv_size)
+        {
+        case 3:
+            EvaluateSurfacePoint(PointSize<3>(3), order, knot, cv_stride, cv, s, t, h);
+            break;
+        case 4:
+            EvaluateSurfacePoint(PointSize<4>(4), order, knot, cv_stride, cv, s, t, h);
+            break;
+        default:
+            EvaluateSurfacePoint(PointSize<0>(cv_size), order, knot, cv_stride, cv, s, t, h);
+            break;
+        }
+    }
     // Each row of control points (fixed first index) gives t-derivatives 0 .. der_count at t;
     // the rows' b-th t-derivatives are then a control polygon in s.
-    for (int i = 0; i < order[0]; ++i)
+    for (int i = 0; der_count > 0 && i < order[0]; ++i)
     {
         if (!ON_EvaluateNurbsSpan(cv_size, order[1], knot[1], cv_stride[1], cv + i * cv_stride[0],
                                   t, der_count, cv_size, rows + i * per_row))
             return false;
     }
-    for (int b = 0; b <= der_count; ++b)
+    for (int b = 0; der_count > 0 && b <= der_count; ++b)
     {
         if (!ON_EvaluateNurbsSpan(cv_size, order[0], knot[0], per_row, rows + b * cv_size, s,
                                   der_count - b, cv_size, column))

@@ -139,11 +139,11 @@ int ON_NurbsSpanIndex(int order, int cv_count, const double* knot, double t, int
         int hi = last; // k[lo] <= t < k[hi]
         while (hi - lo > 1)
         {
+            // Selects rather than branches: the comparison is unpredictable.
             const int mid = (lo + hi) / 2;
-            if (k[mid] <= t)
-                lo = mid;
-            else
-                hi = mid;
+            const bool below = k[mid] <= t;
+            lo = below ? mid : lo;
+            hi = below ? hi : mid;
         }
         j = lo;
     }

@@ -1,5 +1,6 @@
 #include "opennurbs_mesh_topology.h"
 
+#include "opennurbs_huge_pages.h"
 #include "opennurbs_mesh.h"
 
 #include <algorithm>
@@ -48,12 +49,21 @@ bool SamePosition(const PositionKey& a, const PositionKey& b)
     return a.k[0] == b.k[0] && a.k[1] == b.k[1] && a.k[2] == b.k[2] && a.k[0] != kNaNKey;
 }
 
-// Storage for temporaries that are written in full: left uninitialised, since zero-filling
-// them first would double their memory traffic.
+// Storage for blocks that are written in full: left uninitialised, since zero-filling them
+// first would double their memory traffic.
 template <class T> std::unique_ptr<T[]> Uninitialized(std::size_t count)
 {
     static_assert(std::is_trivially_default_constructible<T>::value, "no initialisation needed");
-    return std::unique_ptr<T[]>(new T[count]);
+    std::unique_ptr<T[]> block(new T[count]);
+    ON_AdviseHugePages(block.get(), count * sizeof(T));
+    return block;
+}
+
+template <class T> std::unique_ptr<T[]> Filled(std::size_t count, T value)
+{
+    std::unique_ptr<T[]> block = Uninitialized<T>(count);
+    std::fill(block.get(), block.get() + count, value);
+    return block;
 }
 
 // Sorts by position, ties by vertex index: a stable LSD radix sort on 16-bit digits, skipping
@@ -103,50 +113,64 @@ void SortByPosition(std::unique_ptr<PositionKey[]>& keys, std::size_t n)
     }
 }
 
-// A face side on the edge (lo, hi), kept in the bucket of lo as one integer that sorts by
-// (hi, face, side): hi in the upper 32 bits, then face * 8 + reversed * 4 + side index j, where
-// reversed means the side runs from hi to lo. Face indices beyond kMaxFaceCount do not fit; such
-// a mesh (8 GiB of faces alone) would not fit in memory with its topology anyway.
-using Side = std::uint64_t;
+// A face side on the edge (lo, hi), kept in the bucket of lo as two integers: hi, and a code
+// face * 8 + reversed * 4 + side index j, where reversed means the side runs from hi to lo; the
+// pair sorts by (hi, face, side). The codes are kept where the edges' face lists go, which they
+// become in place. Face indices beyond kMaxFaceCount do not fit; such a mesh (8 GiB of faces
+// alone) would not fit in memory with its topology anyway.
 constexpr int kMaxFaceCount = 1 << 29;
 
-Side MakeSide(int hi, int face, int j, bool reversed)
+// Codes are unsigned 32-bit values kept in ints.
+int SideCode(int face, int j, bool reversed)
 {
-    return (static_cast<Side>(hi) << 32) | (static_cast<std::uint32_t>(face) << 3 |
-                                            (reversed ? 4u : 0u) | static_cast<std::uint32_t>(j));
+    return static_cast<int>(static_cast<std::uint32_t>(face) << 3 | (reversed ? 4u : 0u) |
+                            static_cast<std::uint32_t>(j));
 }
-int SideHi(Side s)
+int CodeFace(int code)
 {
-    return static_cast<int>(s >> 32);
+    return static_cast<int>(static_cast<std::uint32_t>(code) >> 3);
 }
-int SideFace(Side s)
+int CodeSide(int code)
 {
-    return static_cast<int>((s & 0xFFFFFFFFu) >> 3);
+    return code & 3;
 }
-int SideIndex(Side s)
+char CodeReversed(int code)
 {
-    return static_cast<int>(s & 3u);
-}
-char SideReversed(Side s)
-{
-    return static_cast<char>((s >> 2) & 1u);
+    return static_cast<char>((code >> 2) & 1);
 }
 
-// Sorts the sides of one bucket; buckets are small except around vertices of high degree.
-void SortBucket(Side* first, Side* last)
+// Sorts the sides of one bucket by (hi, code); buckets are small except around vertices of high
+// degree.
+void SortBucket(int* hi, int* code, int count)
 {
-    if (last - first > 32)
+    auto key = [&](int i)
+    { return static_cast<std::uint64_t>(hi[i]) << 32 | static_cast<std::uint32_t>(code[i]); };
+    if (count > 32)
     {
-        std::sort(first, last);
+        std::vector<std::uint64_t> keys(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            keys[i] = key(i);
+        std::sort(keys.begin(), keys.end());
+        for (int i = 0; i < count; ++i)
+        {
+            hi[i] = static_cast<int>(keys[i] >> 32);
+            code[i] = static_cast<int>(keys[i] & 0xFFFFFFFFu);
+        }
         return;
     }
-    for (Side* i = first + 1; i < last; ++i)
+    for (int i = 1; i < count; ++i)
     {
-        const Side side = *i;
-        Side* j = i;
-        for (; j > first && side < j[-1]; --j)
-            *j = j[-1];
-        *j = side;
+        const std::uint64_t side = key(i);
+        const int side_hi = hi[i];
+        const int side_code = code[i];
+        int j = i;
+        for (; j > 0 && side < key(j - 1); --j)
+        {
+            hi[j] = hi[j - 1];
+            code[j] = code[j - 1];
+        }
+        hi[j] = side_hi;
+        code[j] = side_code;
     }
 }
 
@@ -164,7 +188,7 @@ template <class Visit> void ForEachSide(const int t[4], Visit&& visit)
 
 template <class T> void Resize(ON_SimpleArray<T>& array, int count)
 {
-    array.Reserve(count);
+    ON_ReserveOnHugePages(array, count);
     array.SetCount(count);
 }
 } // namespace
@@ -217,11 +241,15 @@ bool ON_MeshTopology::Create()
             ++group_count;
     m_vi_block = Uninitialized<int>(vertex_count);
     Resize(m_topv_map, vertex_count);
-    Resize(m_topv, group_count);
+    // The arrays filled in order are appended to, which spares zero-filling them first.
+    ON_ReserveOnHugePages(m_topv, group_count);
     for (int i = 0, group = -1; i < vertex_count; ++i)
     {
         if (i == 0 || !SamePosition(keys[i], keys[i - 1]))
-            m_topv[++group] = {0, nullptr, 0, &m_vi_block[i]};
+        {
+            m_topv.Append({0, nullptr, 0, &m_vi_block[i]});
+            ++group;
+        }
         ++m_topv[group].m_v_count;
         m_vi_block[i] = keys[i].index;
         m_topv_map[keys[i].index] = group;
@@ -231,7 +259,6 @@ bool ON_MeshTopology::Create()
 
     // 2. Face sides, bucketed by their lower end (a counting sort) and then sorted within each
     // bucket, which orders them by (lower end, upper end, face).
-    Resize(m_topf, face_count);
     const int* map = m_topv_map.Array();
     auto corner_groups = [&](int fi, int t[4])
     {
@@ -242,7 +269,7 @@ bool ON_MeshTopology::Create()
             t[k] = map[f.vi[k]];
         return true;
     };
-    std::vector<int> bucket(static_cast<std::size_t>(group_count) + 1, 0);
+    std::unique_ptr<int[]> bucket = Filled<int>(static_cast<std::size_t>(group_count) + 1, 0);
     if (group_count >= 2)
         for (int fi = 0; fi < face_count; ++fi)
         {
@@ -253,51 +280,61 @@ bool ON_MeshTopology::Create()
     for (int g = 0; g < group_count; ++g)
         bucket[g + 1] += bucket[g];
     const int side_count = bucket[group_count];
-    std::unique_ptr<Side[]> sides = Uninitialized<Side>(side_count);
+    std::unique_ptr<int[]> side_hi = Uninitialized<int>(side_count);
+    m_topfi_block = Uninitialized<int>(side_count);
+    int* side_code = m_topfi_block.get();
     if (side_count > 0)
     {
-        std::vector<int> fill(bucket.begin(), bucket.end() - 1);
+        std::unique_ptr<int[]> fill = Uninitialized<int>(static_cast<std::size_t>(group_count));
+        std::copy(bucket.get(), bucket.get() + group_count, fill.get());
         for (int fi = 0; fi < face_count; ++fi)
         {
             int t[4];
             if (corner_groups(fi, t))
-                ForEachSide(
-                    t, [&](int j, int a, int b)
-                    { sides[fill[std::min(a, b)]++] = MakeSide(std::max(a, b), fi, j, a > b); });
+                ForEachSide(t,
+                            [&](int j, int a, int b)
+                            {
+                                const int slot = fill[std::min(a, b)]++;
+                                side_hi[slot] = std::max(a, b);
+                                side_code[slot] = SideCode(fi, j, a > b);
+                            });
         }
     }
     int edge_count = 0;
     for (int lo = 0; lo < group_count; ++lo)
     {
-        SortBucket(&sides[bucket[lo]], &sides[bucket[lo + 1]]);
+        SortBucket(&side_hi[bucket[lo]], &side_code[bucket[lo]], bucket[lo + 1] - bucket[lo]);
         for (int i = bucket[lo]; i < bucket[lo + 1]; ++i)
-            if (i == bucket[lo] || SideHi(sides[i]) != SideHi(sides[i - 1]))
+            if (i == bucket[lo] || side_hi[i] != side_hi[i - 1])
                 ++edge_count;
     }
 
     // 3. Edges: one per run of sides with equal ends, whose faces become its m_topfi. Each side
     // names its edge in its face.
-    Resize(m_tope, edge_count);
-    m_topfi_block = Uninitialized<int>(side_count);
+    ON_ReserveOnHugePages(m_tope, edge_count);
+    ON_ReserveOnHugePages(m_topf, face_count);
     for (int fi = 0; fi < face_count; ++fi)
-        m_topf[fi] = {{-1, -1, -1, -1}, {0, 0, 0, 0}};
+        m_topf.Append({{-1, -1, -1, -1}, {0, 0, 0, 0}});
     for (int lo = 0, e = -1; lo < group_count; ++lo)
         for (int i = bucket[lo]; i < bucket[lo + 1]; ++i)
         {
-            const Side s = sides[i];
-            if (i == bucket[lo] || SideHi(s) != SideHi(sides[i - 1]))
-                m_tope[++e] = {{lo, SideHi(s)}, 0, &m_topfi_block[i]};
+            const int code = side_code[i];
+            if (i == bucket[lo] || side_hi[i] != side_hi[i - 1])
+            {
+                m_tope.Append({{lo, side_hi[i]}, 0, &m_topfi_block[i]});
+                ++e;
+            }
             ++m_tope[e].m_topf_count;
-            m_topfi_block[i] = SideFace(s);
-            ON_MeshTopologyFace& f = m_topf[SideFace(s)];
-            f.m_topei[SideIndex(s)] = e;
-            f.m_reve[SideIndex(s)] = SideReversed(s);
+            m_topfi_block[i] = CodeFace(code);
+            ON_MeshTopologyFace& f = m_topf[CodeFace(code)];
+            f.m_topei[CodeSide(code)] = e;
+            f.m_reve[CodeSide(code)] = CodeReversed(code);
         }
-    sides.reset();
+    side_hi.reset();
 
     // 4. Edges at each vertex in edge order. Edges are sorted by their lower end, so a vertex
     // lists first the edges it ends (scattered), then those it starts (one run).
-    std::fill(bucket.begin(), bucket.end(), 0);
+    std::fill(bucket.get(), bucket.get() + group_count + 1, 0);
     for (int e = 0; e < edge_count; ++e)
     {
         ++bucket[m_tope[e].m_topvi[0] + 1];
@@ -412,8 +449,8 @@ bool ON_MeshTopology::IsValid() const
     // Every mesh vertex is listed exactly once, by the group it maps to, at the group's position.
     // Every edge a group lists ends there and is listed once by that group; with exactly
     // 2 * tope_count listings in all, each edge is then listed by both of its ends.
-    std::vector<char> listed(static_cast<std::size_t>(vertex_count), 0);
-    std::vector<int> listed_by(static_cast<std::size_t>(tope_count), -1);
+    std::unique_ptr<char[]> listed = Filled<char>(static_cast<std::size_t>(vertex_count), 0);
+    std::unique_ptr<int[]> listed_by = Filled<int>(static_cast<std::size_t>(tope_count), -1);
     long long listing_count = 0;
     for (int tv = 0; tv < topv_count; ++tv)
     {
@@ -442,7 +479,7 @@ bool ON_MeshTopology::IsValid() const
         }
         listing_count += t.m_tope_count;
     }
-    if (std::find(listed.begin(), listed.end(), 0) != listed.end())
+    if (std::find(listed.get(), listed.get() + vertex_count, 0) != listed.get() + vertex_count)
         return false;
     if (listing_count != 2LL * tope_count)
         return false;

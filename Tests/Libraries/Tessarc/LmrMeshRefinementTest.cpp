@@ -251,6 +251,15 @@ TEST_F(LmrMeshRefinement, SubDivideReadsCornersThroughTheTopology)
     ASSERT_EQ(LmrMesh::SubDivide(mesh), 1);
     ASSERT_EQ(mesh.FaceCount(), 8);
     EXPECT_TRUE(Identical(FaceCorners(mesh, 4)[0], negativeZero));
+
+    // The other way round, with the origin on a third vertex too: every sub-face at the origin
+    // takes the +0 of the first.
+    ON_Mesh three = MakeMesh({A, B, D, negativeZero, {0, -1, 0}, B, {-1, 0, 0}, negativeZero},
+                             {Tri(0, 1, 2), Tri(3, 4, 5), Tri(6, 7, 2)});
+    ASSERT_EQ(LmrMesh::SubDivide(three), 1);
+    ASSERT_EQ(three.FaceCount(), 12);
+    EXPECT_TRUE(Identical(FaceCorners(three, 4)[0], A));
+    EXPECT_TRUE(Identical(FaceCorners(three, 9)[0], A));
 }
 
 TEST_F(LmrMeshRefinement, SubDivideOfNothingFails)
@@ -392,5 +401,53 @@ TEST_F(LmrMeshRefinement, SmoothGivesExactlyThePositionsOfTheDescribedSteps)
         EXPECT_TRUE(SameMesh(mesh, described));
         EXPECT_EQ(mesh.VertexCount(), grid.VertexCount() - 1);
     }
+}
+
+// A wavy 5 x 4 grid far from the origin with its vertices numbered out of position order, so
+// that the order of each vertex's neighbours by index differs from their order by position and
+// the sums' rounding tells the two apart; with a third face on one side and a second vertex at
+// one position.
+ON_Mesh ScrambledGrid()
+{
+    const int columns = 5, rows = 4, count = (columns + 1) * (rows + 1);
+    const auto index = [&](int i, int j) { return (7 * (j * (columns + 1) + i) + 3) % count; };
+    ON_Mesh mesh;
+    mesh.m_V.Reserve(count);
+    mesh.m_V.SetCount(count);
+    for (int j = 0; j <= rows; ++j)
+        for (int i = 0; i <= columns; ++i)
+            mesh.m_V[index(i, j)] =
+                ON_3fPoint(1000.1f + 0.37f * i * i, -2000.3f + 0.91f * j - 0.05f * i,
+                           3.3f * std::sin(1.3f * i + 0.7f * j));
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < columns; ++i)
+            mesh.SetQuad(mesh.FaceCount(), index(i, j), index(i + 1, j), index(i + 1, j + 1),
+                         index(i, j + 1));
+    mesh.SetVertex(count, ON_3fPoint(mesh.m_V[index(2, 2)]));
+    mesh.SetVertex(count + 1, ON_3dPoint(1001, -1999, 40));
+    mesh.SetTriangle(mesh.FaceCount(), count, index(3, 2), count + 1);
+    return mesh;
+}
+
+TEST_F(LmrMeshRefinement, SmoothSumsTheNeighboursInPositionOrder)
+{
+    const ON_Mesh grid = ScrambledGrid();
+    for (const double factor : {1.0, 0.5})
+    {
+        SCOPED_TRACE(factor);
+        ON_Mesh mesh = grid;
+        ASSERT_EQ(LmrMesh::Smooth(mesh, factor), 1);
+        EXPECT_TRUE(SameMesh(mesh, SmoothAsDescribed(grid, factor)));
+    }
+}
+
+TEST_F(LmrMeshRefinement, SmoothDropsAnUnusedNaNVertexAndMovesTheRestAsWithout)
+{
+    ON_Mesh mesh = Fan();
+    mesh.m_V[5] = ON_3fPoint(std::nanf(""), 0, 0);
+    ON_Mesh without = Fan();
+    ASSERT_EQ(LmrMesh::Smooth(mesh, 0.5), 1);
+    ASSERT_EQ(LmrMesh::Smooth(without, 0.5), 1);
+    EXPECT_TRUE(SameMesh(mesh, without));
 }
 } // namespace

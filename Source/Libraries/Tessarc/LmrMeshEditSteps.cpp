@@ -2,6 +2,7 @@
 
 #include "LmrMesh.h"
 
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -54,6 +55,17 @@ namespace
 {
 bool AppendPiece(ON_Mesh& mesh, const ON_3dPoint* corners, int cornerCount)
 {
+    // Checked as the single-precision vertex it becomes: unset points and doubles beyond float
+    // range turn infinite there.
+    for (int k = 0; k < cornerCount; ++k)
+    {
+        const ON_3fPoint vertex(corners[k]);
+        if (!std::isfinite(vertex.x) || !std::isfinite(vertex.y) || !std::isfinite(vertex.z))
+        {
+            LmrMesh::SetError(L"Face corner is not a finite point");
+            return false;
+        }
+    }
     ON_Mesh piece(1, cornerCount, false, false);
     for (int k = 0; k < cornerCount; ++k)
         piece.SetVertex(k, corners[k]);

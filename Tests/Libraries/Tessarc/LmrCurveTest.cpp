@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -199,6 +200,24 @@ TEST_F(LmrCurveTest, PolylineNeedsAPositiveLargestDistance)
     EXPECT_EQ(LmrCurve::ExtractPointsFromPolyline(corner, out, 0.0, 1.0, 45.0), 0);
     EXPECT_THAT(Appended(), ElementsAre());
     EXPECT_EQ(Error(), maxDistMessage);
+}
+
+TEST_F(LmrCurveTest, PolylineWithAPointThatIsNotValidFailsBeforeWalking)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double tiny = std::ldexp(1.0, -1022);
+    const ON_3dPoint invalid[] = {ON_3dPoint(-infinity, 5.3, 0), ON_3dPoint(std::nan(""), 5.3, 0),
+                                  ON_3dPoint::UnsetPoint};
+    for (const ON_3dPoint& point : invalid)
+    {
+        ON_Polyline loop;
+        for (const ON_3dPoint& p : {ON_3dPoint(0, tiny, 0), ON_3dPoint(0, 5.3, 0), point,
+                                    ON_3dPoint(point.x, tiny, 0), ON_3dPoint(0, tiny, 0)})
+            loop.Append(p);
+        EXPECT_EQ(LmrCurve::ExtractPointsFromPolyline(loop, out, 0.05, 0.05, 45.0), 0);
+        EXPECT_THAT(Appended(), ElementsAre());
+        EXPECT_EQ(Error(), L"Polyline has a point that is not valid");
+    }
 }
 
 TEST_F(LmrCurveTest, PolylineStretchWithUncountablePointsEndsTheWalk)

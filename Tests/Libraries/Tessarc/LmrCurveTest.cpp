@@ -353,6 +353,18 @@ TEST_F(LmrCurveTest, NurbsCurveShorterThanTheSmallestDistanceGivesItsEnds)
                                         IsNearPoint(std::cos(0.5), std::sin(0.5), 0, 1e-12)));
 }
 
+TEST_F(LmrCurveTest, NurbsCurveThroughAZeroWeightHasNoLengthAndGivesItsEnds)
+{
+    // The middle weight -2 takes the weight through zero twice: the curve runs off to infinity.
+    ON_NurbsCurve curve;
+    const ON_3dPoint points[] = {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0), ON_3dPoint(2, 1, 0)};
+    curve.CreateClampedUniformNurbs(3, 3, 3, points);
+    curve.MakeRational();
+    curve.SetWeight(1, -2.0);
+    EXPECT_EQ(LmrCurve::ExtractPointsFromNurbsCurve(curve, out, 0.05, 0.05, 10.0), 1);
+    EXPECT_THAT(Appended(), ElementsAre(IsPoint(0, 0, 0), IsPoint(2, 1, 0)));
+}
+
 // Any curve
 
 TEST_F(LmrCurveTest, PolyCurveGoesSegmentBySegment)

@@ -19,11 +19,18 @@
 #include <cstring>
 #include <limits>
 
+// One input's run: the decoder, and a recording desktop made current for the run so that no
+// message box or progress window reaches the terminal.
 class FuzzInput
 {
 public:
-    FuzzInput(const std::uint8_t* data, std::size_t size) : m_bytes(data, size) {}
+    // At most `steps` steps are taken (NextStep), fewer when the bytes run out.
+    FuzzInput(const std::uint8_t* data, std::size_t size, int steps)
+        : m_bytes(data, size), m_steps(steps)
+    {
+    }
 
+    bool NextStep() { return m_steps-- > 0 && !Empty(); }
     bool Empty() { return m_bytes.remaining_bytes() == 0; }
     bool Bool() { return m_bytes.ConsumeBool(); }
     // 0 .. count-1; 0 once the bytes are used up.
@@ -253,7 +260,10 @@ public:
     }
 
 private:
+    RecordingDesktop m_desktop;
+    DesktopScope m_scope{m_desktop};
     FuzzedDataProvider m_bytes;
+    int m_steps;
 
     // The homogeneous control point of p with a weight, usually positive.
     ON_4dPoint Weighted(const ON_3dPoint& p)

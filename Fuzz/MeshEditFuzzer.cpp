@@ -26,11 +26,9 @@ void Edit(ON_Mesh& mesh, const char* name, bool validated, const std::function<i
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    RecordingDesktop desktop;
-    DesktopScope scope(desktop);
-    FuzzInput in(data, size);
+    FuzzInput in(data, size, 6);
     ON_Mesh mesh = in.Mesh();
-    for (int step = 0; step < 6 && !in.Empty(); ++step)
+    while (in.NextStep())
     {
         const int faces = mesh.FaceCount();
         const int edges = mesh.Topology().TopEdgeCount();

@@ -175,12 +175,10 @@ void QueryMesh(FuzzInput& in, const ON_Mesh& mesh)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    RecordingDesktop desktop;
-    DesktopScope scope(desktop);
-    FuzzInput in(data, size);
+    FuzzInput in(data, size, 8);
     const ON_Mesh mesh = in.Mesh();
     const ON_Mesh before(mesh);
-    for (int step = 0; step < 8 && !in.Empty(); ++step)
+    while (in.NextStep())
         QueryMesh(in, mesh);
     FUZZ_CHECK(SameMesh(mesh, before));
     return 0;

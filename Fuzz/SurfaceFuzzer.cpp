@@ -85,10 +85,8 @@ void Grid(FuzzInput& in)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    RecordingDesktop desktop;
-    DesktopScope scope(desktop);
-    FuzzInput in(data, size);
-    for (int step = 0; step < 4 && !in.Empty(); ++step)
+    FuzzInput in(data, size, 4);
+    while (in.NextStep())
     {
         if (in.Bool())
             Surface(in);

@@ -23,10 +23,12 @@ constexpr double kKronrodWeight[8] = {0.02293532201052922496373201, 0.0630920926
 constexpr double kGaussWeight[4] = {0.1294849661688696932706114, 0.2797053914892766679014678,
                                     0.3818300505051189449503698, 0.417959183673469387755102};
 
-// Bisections a measurement may make in all. Smooth curves need a few dozen; where the error
-// estimates cannot fall to the tolerance (speed that is rounding noise, or a tolerance below
-// what the speed's rounding allows) the length is unknown rather than sought for ever.
-constexpr int kMaxBisections = 2000;
+// Bisections a measurement may make: a fixed number, and a few more for each span. Smooth
+// curves need a few dozen in all; where the error estimates cannot fall to the tolerance (a
+// speed that is rounding noise, or a tolerance below what the speed's rounding allows) the
+// length is unknown rather than sought for ever.
+constexpr int kBisections = 2000;
+constexpr int kBisectionsPerSpan = 8;
 
 struct Estimate
 {
@@ -130,13 +132,14 @@ Measured Measure(const ON_CurveSpeed& speed, int span_count, const double* span_
         }
     };
     add_up();
-    for (int bisections = 0; error > tolerance * length; ++bisections)
+    const size_t most_bisections = kBisections + kBisectionsPerSpan * m.pieces.size();
+    for (size_t bisections = 0; error > tolerance * length; ++bisections)
     {
         std::pop_heap(heap.begin(), heap.end(), larger_error);
         const size_t i = heap.back();
         heap.pop_back();
         Piece& piece = m.pieces[i];
-        if (bisections == kMaxBisections || IsTooNarrow(piece))
+        if (bisections == most_bisections || IsTooNarrow(piece))
             return {};
         const double mid = 0.5 * (piece.t0 + piece.t1);
         const Estimate left = KronrodRule(speed, piece.span, piece.t0, mid);

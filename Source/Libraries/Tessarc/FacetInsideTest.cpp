@@ -7,6 +7,10 @@
 int IsInsideByAngleSum(const ON_3dPoint& a, const ON_3dPoint& b, const ON_3dPoint& c,
                        const ON_3dPoint& p)
 {
+    // A NaN coordinate can measure as distance 0 (the length looks at the largest coordinate),
+    // and NaN and infinite points are inside nothing: such points fail first.
+    if (!a.IsValid() || !b.IsValid() || !c.IsValid() || !p.IsValid())
+        return 0;
     const double cornerTolerance = 1e-4;
     if (p.DistanceTo(a) <= cornerTolerance || p.DistanceTo(b) <= cornerTolerance ||
         p.DistanceTo(c) <= cornerTolerance)
@@ -19,6 +23,7 @@ int IsInsideByAngleSum(const ON_3dPoint& a, const ON_3dPoint& b, const ON_3dPoin
     const int inDegrees = 1;
     const double sum = LmrVector::Angle(u, v, inDegrees) + LmrVector::Angle(v, w, inDegrees) +
                        LmrVector::Angle(w, u, inDegrees);
+    // Asked as "within the tolerance of 360", which a NaN sum is not.
     const double angleTolerance = 1e-4;
-    return std::fabs(sum - 360.0) > angleTolerance ? 0 : 1;
+    return std::fabs(sum - 360.0) <= angleTolerance ? 1 : 0;
 }

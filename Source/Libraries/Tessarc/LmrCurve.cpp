@@ -65,6 +65,14 @@ int LmrCurve::ExtractPointsFromPolyline(const ON_Polyline& polyline, ON_3dPointA
         return 0;
     }
     const int count = polyline.Count();
+    for (int i = 0; i < count; ++i)
+    {
+        if (!polyline[i].IsValid())
+        {
+            ErrorText = L"Polyline has a point that is not valid";
+            return 0;
+        }
+    }
     if (count == 0)
         return 1;
 

@@ -15,7 +15,8 @@ class TESSARC_API LmrCurve
     static int ExtractPointsFromLine(const ON_Line& line, ON_3dPointArray& out, double maxDist);
     // Appends the start, the corners sharper than angle (degrees) at least minDist past the last
     // kept point, the subdivisions of every stretch of maxDist or more, and the final vertex.
-    // 0 with a message, nothing appended, for maxDist <= 0; an empty polyline appends nothing.
+    // 0 with a message, nothing appended, for maxDist <= 0 or a point that is not valid (unset,
+    // NaN or infinite); an empty polyline appends nothing.
     // A stretch whose points ExtractPointsFromLine cannot count ends the walk with its message.
     static int ExtractPointsFromPolyline(const ON_Polyline& polyline, ON_3dPointArray& out,
                                          double maxDist, double minDist, double angle);

@@ -95,7 +95,9 @@ class TESSARC_API LmrMesh
     // FaceUpwards returning the reversed count, or -1 on failure.
     static int FaceUpwards(ON_Mesh& mesh);
     // Appends the triangle on three new vertices when its own topology is valid; 0 without a
-    // text otherwise (normals of the mesh are dropped by the append).
+    // text otherwise (normals of the mesh are dropped by the append). A corner that is not a
+    // finite point in single precision (unset, NaN, infinite, beyond float range): 0 with "Face
+    // corner is not a finite point", the mesh untouched.
     static int AddTriangle(ON_Mesh& mesh, const ON_3dPoint& p0, const ON_3dPoint& p1,
                            const ON_3dPoint& p2);
     // AddTriangle for a quadrilateral on four new vertices.

@@ -76,7 +76,8 @@ int LmrMesh::GetBoundaryPolylines(const ON_Mesh& mesh, ON_ClassArray<ON_Polyline
     for (int i = 0; i < joined.Count(); ++i)
     {
         const ON_PolyCurve* loop = ON_PolyCurve::Cast(joined[i]);
-        if (!loop)
+        // Edges ending at a non-finite vertex can join into an empty curve.
+        if (!loop || loop->Count() == 0)
             continue;
         ON_Polyline polyline = PolylineOf(*loop);
         if (!polyline.IsClosed(0.0))

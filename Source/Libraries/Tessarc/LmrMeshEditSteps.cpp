@@ -2,6 +2,7 @@
 
 #include "LmrMesh.h"
 
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -75,6 +76,15 @@ bool AppendPiece(ON_Mesh& mesh, const ON_3dPoint* corners, int cornerCount)
     ON_3fPoint positions[4];
     for (int k = 0; k < cornerCount; ++k)
         positions[k] = ON_3fPoint(corners[k]);
+    // Checked as the single-precision vertices they become: unset points and doubles beyond
+    // float range turn infinite there.
+    for (int k = 0; k < cornerCount; ++k)
+        if (!std::isfinite(positions[k].x) || !std::isfinite(positions[k].y) ||
+            !std::isfinite(positions[k].z))
+        {
+            LmrMesh::SetError(L"Face corner is not a finite point");
+            return false;
+        }
     const int first = mesh.VertexCount();
     const ON_MeshFace face =
         cornerCount == 3 ? ON_MeshFace{{0, 1, 2, 2}} : ON_MeshFace{{0, 1, 2, 3}};

@@ -1,5 +1,7 @@
 #include "opennurbs_arclength.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -21,9 +23,12 @@ constexpr double kKronrodWeight[8] = {0.02293532201052922496373201, 0.0630920926
 constexpr double kGaussWeight[4] = {0.1294849661688696932706114, 0.2797053914892766679014678,
                                     0.3818300505051189449503698, 0.417959183673469387755102};
 
-// Bisection depth beyond which a piece is accepted as it is (only reached at kinks, where the
-// speed passes through zero, long after the tolerance is met in practice).
-constexpr int kMaxDepth = 50;
+// Bisections a measurement may make: a fixed number, and a few more for each span. Smooth
+// curves need a few dozen in all; where the error estimates cannot fall to the tolerance (a
+// speed that is rounding noise, or a tolerance below what the speed's rounding allows) the
+// length is unknown rather than sought for ever.
+constexpr int kBisections = 2000;
+constexpr int kBisectionsPerSpan = 8;
 
 struct Estimate
 {
@@ -49,39 +54,23 @@ Estimate KronrodRule(const ON_CurveSpeed& speed, int span, double a, double b)
     return {kronrod * half, std::fabs(kronrod - gauss) * half};
 }
 
-// Integrates over [a, b] until each piece's error estimate is within error_per_unit of its width.
-double Refine(const ON_CurveSpeed& speed, int span, double a, double b, const Estimate& estimate,
-              double error_per_unit, int depth)
-{
-    const double mid = 0.5 * (a + b);
-    if (estimate.error <= error_per_unit * (b - a) || depth >= kMaxDepth || !(a < mid && mid < b))
-        return estimate.value;
-    return Refine(speed, span, a, mid, KronrodRule(speed, span, a, mid), error_per_unit,
-                  depth + 1) +
-           Refine(speed, span, mid, b, KronrodRule(speed, span, mid, b), error_per_unit, depth + 1);
-}
-
-double Integrate(const ON_CurveSpeed& speed, int span, double a, double b, double error_per_unit)
-{
-    if (!(a < b))
-        return 0.0;
-    return Refine(speed, span, a, b, KronrodRule(speed, span, a, b), error_per_unit, 0);
-}
-
-// The domain cut into its pieces on the spans, each with its length.
+// A piece of the domain on one span, with its length and that length's error estimate.
 struct Piece
 {
     int span;
     double t0;
     double t1;
-    double length;
+    Estimate length;
 };
 
+// The domain cut into pieces whose error estimates add up to within the tolerance of the
+// length, in domain order. Not measured: a speed that is not a finite number somewhere, or the
+// bisections spent before the tolerance is met.
 struct Measured
 {
+    bool measured = false;
     std::vector<Piece> pieces;
     double length = 0.0;
-    double error_per_unit = 0.0; // quadrature accuracy used, per unit of parameter
 };
 
 bool IsUsableDomain(int span_count, const double* span_vector, const ON_Interval& domain)
@@ -91,51 +80,110 @@ bool IsUsableDomain(int span_count, const double* span_vector, const ON_Interval
     return span_vector[0] <= domain[0] && domain[1] <= span_vector[span_count];
 }
 
+bool IsFinite(const Estimate& estimate)
+{
+    return std::isfinite(estimate.value) && std::isfinite(estimate.error);
+}
+
+// Whether the piece is too narrow for the rule's nodes to be told apart in double precision,
+// where the rule's error estimate means nothing (all nodes at one or two values agree). Only a
+// speed that grows without bound (a rational curve through a zero weight) drives pieces there.
+bool IsTooNarrow(const Piece& piece)
+{
+    const double scale = std::fmax(std::fabs(piece.t0), std::fabs(piece.t1));
+    return !(piece.t1 - piece.t0 > 1024.0 * DBL_EPSILON * scale);
+}
+
+// Globally adaptive: the piece with the largest error is bisected until the errors add up to a
+// quarter of the tolerance times the length.
 Measured Measure(const ON_CurveSpeed& speed, int span_count, const double* span_vector,
                  const ON_Interval& domain, double fractional_tolerance)
 {
     Measured m;
-    std::vector<Estimate> estimates;
-    double rough_length = 0.0;
     for (int k = 0; k < span_count; ++k)
     {
         const double t0 = std::fmax(span_vector[k], domain[0]);
         const double t1 = std::fmin(span_vector[k + 1], domain[1]);
-        if (!(t0 < t1))
-            continue;
-        m.pieces.push_back({k, t0, t1, 0.0});
-        estimates.push_back(KronrodRule(speed, k, t0, t1));
-        rough_length += estimates.back().value;
+        if (t0 < t1)
+            m.pieces.push_back({k, t0, t1, KronrodRule(speed, k, t0, t1)});
     }
-    const double tolerance = std::fmax(fractional_tolerance, ON_ARC_LENGTH_MIN_TOLERANCE);
-    // A quarter of the budget for the total, spread over the parameter range; the rough length
-    // is within a few per cent of the true one.
-    const double width = domain[1] - domain[0];
-    m.error_per_unit = width > 0.0 ? 0.25 * tolerance * rough_length / width : 0.0;
+    const double tolerance = 0.25 * std::fmax(fractional_tolerance, ON_ARC_LENGTH_MIN_TOLERANCE);
+    const auto larger_error = [&m](size_t a, size_t b)
+    { return m.pieces[a].length.error < m.pieces[b].length.error; };
+    std::vector<size_t> heap; // every piece, largest error first
     for (size_t i = 0; i < m.pieces.size(); ++i)
     {
-        Piece& piece = m.pieces[i];
-        piece.length =
-            Refine(speed, piece.span, piece.t0, piece.t1, estimates[i], m.error_per_unit, 0);
-        m.length += piece.length;
+        if (!IsFinite(m.pieces[i].length))
+            return {};
+        heap.push_back(i);
     }
+    std::make_heap(heap.begin(), heap.end(), larger_error);
+    // Running sums, added up afresh now and then so that their rounding cannot pile up.
+    double length = 0.0;
+    double error = 0.0;
+    const auto add_up = [&m, &length, &error]()
+    {
+        length = 0.0;
+        error = 0.0;
+        for (const Piece& piece : m.pieces)
+        {
+            length += piece.length.value;
+            error += piece.length.error;
+        }
+    };
+    add_up();
+    const size_t most_bisections = kBisections + kBisectionsPerSpan * m.pieces.size();
+    for (size_t bisections = 0; error > tolerance * length; ++bisections)
+    {
+        std::pop_heap(heap.begin(), heap.end(), larger_error);
+        const size_t i = heap.back();
+        heap.pop_back();
+        Piece& piece = m.pieces[i];
+        if (bisections == most_bisections || IsTooNarrow(piece))
+            return {};
+        const double mid = 0.5 * (piece.t0 + piece.t1);
+        const Estimate left = KronrodRule(speed, piece.span, piece.t0, mid);
+        const Estimate right = KronrodRule(speed, piece.span, mid, piece.t1);
+        if (!IsFinite(left) || !IsFinite(right))
+            return {};
+        length += left.value + right.value - piece.length.value;
+        error += left.error + right.error - piece.length.error;
+        const Piece second = {piece.span, mid, piece.t1, right};
+        piece.t1 = mid;
+        piece.length = left;
+        m.pieces.push_back(second);
+        for (size_t half : {i, m.pieces.size() - 1})
+        {
+            heap.push_back(half);
+            std::push_heap(heap.begin(), heap.end(), larger_error);
+        }
+        if (bisections % 64 == 63)
+            add_up();
+    }
+    // The total again, in domain order, so that it does not depend on the order of bisection.
+    std::sort(m.pieces.begin(), m.pieces.end(),
+              [](const Piece& a, const Piece& b) { return a.t0 < b.t0; });
+    m.length = 0.0;
+    for (const Piece& piece : m.pieces)
+        m.length += piece.length.value;
+    m.measured = std::isfinite(m.length);
     return m;
 }
 
-// Solves length(piece.t0, t) = target in the piece: Newton on the speed, kept in a shrinking
-// bracket and replaced by bisection where it would leave it.
+// Solves length(piece.t0, t) = target in the piece, whose own rule met the tolerance: Newton on
+// the speed, kept in a shrinking bracket and replaced by bisection where it would leave it.
 double SolveInPiece(const ON_CurveSpeed& speed, const Piece& piece, double target,
-                    double error_per_unit, double length_tolerance)
+                    double length_tolerance)
 {
     double lo = piece.t0;
     double hi = piece.t1;
-    double t = piece.t0 + (target / piece.length) * (piece.t1 - piece.t0);
+    double t = piece.t0 + (target / piece.length.value) * (piece.t1 - piece.t0);
     if (!(lo < t && t < hi))
         t = 0.5 * (lo + hi);
     for (int iteration = 0; iteration < 200; ++iteration)
     {
-        const double f = Integrate(speed, piece.span, piece.t0, t, error_per_unit) - target;
-        if (std::fabs(f) <= length_tolerance)
+        const double f = KronrodRule(speed, piece.span, piece.t0, t).value - target;
+        if (!(std::fabs(f) > length_tolerance))
             break;
         if (f < 0.0)
             lo = t;
@@ -159,11 +207,10 @@ bool ON_GetArcLength(const ON_CurveSpeed& speed, int span_count, const double* s
 {
     if (!length || !IsUsableDomain(span_count, span_vector, domain))
         return false;
-    const double measured =
-        Measure(speed, span_count, span_vector, domain, fractional_tolerance).length;
-    if (!std::isfinite(measured))
+    const Measured m = Measure(speed, span_count, span_vector, domain, fractional_tolerance);
+    if (!m.measured)
         return false;
-    *length = measured;
+    *length = m.length;
     return true;
 }
 
@@ -183,7 +230,7 @@ bool ON_GetArcLengthParameter(const ON_CurveSpeed& speed, int span_count, const 
         return true;
     }
     const Measured m = Measure(speed, span_count, span_vector, domain, fractional_tolerance);
-    if (!std::isfinite(m.length) || m.pieces.empty())
+    if (!m.measured || m.pieces.empty())
         return false;
     if (!(m.length > 0.0))
     {
@@ -193,18 +240,18 @@ bool ON_GetArcLengthParameter(const ON_CurveSpeed& speed, int span_count, const 
     const double target = s * m.length;
     double before = 0.0;
     size_t i = 0;
-    while (i + 1 < m.pieces.size() && before + m.pieces[i].length < target)
-        before += m.pieces[i++].length;
+    while (i + 1 < m.pieces.size() && before + m.pieces[i].length.value < target)
+        before += m.pieces[i++].length.value;
     const Piece& piece = m.pieces[i];
-    const double remainder = std::fmin(std::fmax(target - before, 0.0), piece.length);
+    const double remainder = std::fmin(std::fmax(target - before, 0.0), piece.length.value);
     if (remainder <= 0.0)
         *t = piece.t0;
-    else if (remainder >= piece.length)
+    else if (remainder >= piece.length.value)
         *t = piece.t1;
     else
     {
         const double tolerance = std::fmax(fractional_tolerance, ON_ARC_LENGTH_MIN_TOLERANCE);
-        *t = SolveInPiece(speed, piece, remainder, m.error_per_unit, 0.5 * tolerance * m.length);
+        *t = SolveInPiece(speed, piece, remainder, 0.5 * tolerance * m.length);
     }
     return true;
 }

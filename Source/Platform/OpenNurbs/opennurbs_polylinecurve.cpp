@@ -215,7 +215,8 @@ ON_BOOL32 ON_PolylineCurve::GetClosestPoint(const ON_3dPoint& P, double* t, doub
         segment1 = SegmentIndex(part.Max(), -1) + 1;
     }
     double u = 0.0;
-    if (!m_pline.ClosestPointTo(P, &u, segment0, segment1))
+    // Non-finite points give a NaN parameter, which has no segment.
+    if (!m_pline.ClosestPointTo(P, &u, segment0, segment1) || !std::isfinite(u))
         return false;
     int i = static_cast<int>(std::floor(u));
     if (i < 0)

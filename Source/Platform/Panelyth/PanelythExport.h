@@ -1,5 +1,5 @@
 #pragma once
 
 // Marks Panelyth's classes for export. Every library that includes their declarations emits and
-// exports their inline members, as the Windows builds did.
+// exports their inline members.
 #define PANELYTH_CLASS __attribute__((visibility("default")))

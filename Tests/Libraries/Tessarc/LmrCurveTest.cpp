@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -201,6 +202,24 @@ TEST_F(LmrCurveTest, PolylineNeedsAPositiveLargestDistance)
     EXPECT_EQ(Error(), maxDistMessage);
 }
 
+TEST_F(LmrCurveTest, PolylineWithAPointThatIsNotValidFailsBeforeWalking)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double tiny = std::ldexp(1.0, -1022);
+    const ON_3dPoint invalid[] = {ON_3dPoint(-infinity, 5.3, 0), ON_3dPoint(std::nan(""), 5.3, 0),
+                                  ON_3dPoint::UnsetPoint};
+    for (const ON_3dPoint& point : invalid)
+    {
+        ON_Polyline loop;
+        for (const ON_3dPoint& p : {ON_3dPoint(0, tiny, 0), ON_3dPoint(0, 5.3, 0), point,
+                                    ON_3dPoint(point.x, tiny, 0), ON_3dPoint(0, tiny, 0)})
+            loop.Append(p);
+        EXPECT_EQ(LmrCurve::ExtractPointsFromPolyline(loop, out, 0.05, 0.05, 45.0), 0);
+        EXPECT_THAT(Appended(), ElementsAre());
+        EXPECT_EQ(Error(), L"Polyline has a point that is not valid");
+    }
+}
+
 TEST_F(LmrCurveTest, PolylineStretchWithUncountablePointsEndsTheWalk)
 {
     EXPECT_EQ(LmrCurve::ExtractPointsFromPolyline(corner, out, 1e-15, 1.0, 45.0), 0);
@@ -332,6 +351,18 @@ TEST_F(LmrCurveTest, NurbsCurveShorterThanTheSmallestDistanceGivesItsEnds)
     EXPECT_EQ(LmrCurve::ExtractPointsFromNurbsCurve(arc, out, 2.0, 1.0, 10.0), 1);
     EXPECT_THAT(Appended(), ElementsAre(IsNearPoint(1, 0, 0, 1e-12),
                                         IsNearPoint(std::cos(0.5), std::sin(0.5), 0, 1e-12)));
+}
+
+TEST_F(LmrCurveTest, NurbsCurveThroughAZeroWeightHasNoLengthAndGivesItsEnds)
+{
+    // The middle weight -2 takes the weight through zero twice: the curve runs off to infinity.
+    ON_NurbsCurve curve;
+    const ON_3dPoint points[] = {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0), ON_3dPoint(2, 1, 0)};
+    curve.CreateClampedUniformNurbs(3, 3, 3, points);
+    curve.MakeRational();
+    curve.SetWeight(1, -2.0);
+    EXPECT_EQ(LmrCurve::ExtractPointsFromNurbsCurve(curve, out, 0.05, 0.05, 10.0), 1);
+    EXPECT_THAT(Appended(), ElementsAre(IsPoint(0, 0, 0), IsPoint(2, 1, 0)));
 }
 
 // Any curve

@@ -1,5 +1,7 @@
 #include "TessarcTestSupport.h"
 
+#include <cmath>
+
 namespace
 {
 struct InsideCase
@@ -35,6 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       InsideCase{"EdgeExtension", ON_3dPoint(2.0, 0.0, 0.0), 0},
                       // Rounding takes the cosine at b just above 1 here.
                       InsideCase{"HypotenuseExtension", ON_3dPoint(2.4247, -1.4247, 0.0), 0},
-                      InsideCase{"FarAway", ON_3dPoint(-5.0, 7.0, 0.0), 0}),
+                      InsideCase{"FarAway", ON_3dPoint(-5.0, 7.0, 0.0), 0},
+                      InsideCase{"NanX", ON_3dPoint(std::nan(""), 0.25, 0.0), 0},
+                      InsideCase{"NanY", ON_3dPoint(0.25, std::nan(""), 0.0), 0}),
     CaseName());
 } // namespace

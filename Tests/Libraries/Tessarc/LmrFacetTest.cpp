@@ -65,6 +65,13 @@ TEST(LmrFacet, PointOnFacetComparesTheHeightWithTheTolerance)
     EXPECT_EQ(LmrFacet::IsPointOnFacet(a, b, c, ON_3dPoint(0.5, 0.5, 0.0), 0.0), 1);
 }
 
+TEST(LmrFacet, APointWithANanCoordinateIsNotInside)
+{
+    // Its angle sum is NaN, which is not within the tolerance of 360 degrees.
+    const ON_3dPoint nan(0.25, std::nan(""), 0.0);
+    EXPECT_EQ(LmrFacet::IsPointOnFacet(a, b, c, nan, 1.0), 0);
+}
+
 TEST(LmrFacet, InsideTestWorksInAnyPlane)
 {
     // The triangle tipped up into a slanted plane, and a point inside it.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,22 @@ TEST_F(LmrMeshBoundaries, AMeshWithoutATopologyFailsBeforeShowingAnything)
     EXPECT_EQ(polylines.Count(), 0);
     EXPECT_EQ(outerIndex, 7);
     EXPECT_TRUE(desktop.Events().empty());
+}
+
+TEST_F(LmrMeshBoundaries, BoundaryEdgesEndingAtAnInfiniteVertexGiveNoLoop)
+{
+    // The only boundary edges end at the infinite vertex; they join into an empty curve.
+    const double infinity = std::numeric_limits<double>::infinity();
+    const ON_Mesh mesh = MakeMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2.5, -infinity, 0}},
+                                  {Quad(0, 1, 3, 2), Quad(0, 1, 3, 2), Quad(0, 1, 4, 4)});
+    ON_ClassArray<ON_Polyline> polylines;
+    int outerIndex = -1;
+    EXPECT_EQ(LmrMesh::GetBoundaryPolylines(mesh, polylines, outerIndex, 0), 1);
+    EXPECT_EQ(polylines.Count(), 0);
+    EXPECT_EQ(outerIndex, -1);
+    ON_Polyline outer;
+    EXPECT_EQ(LmrMesh::GetOuterBoundary(mesh, outer, 0), 0);
+    EXPECT_EQ(outer.Count(), 0);
 }
 
 TEST_F(LmrMeshBoundaries, ProgressCoversTheEdgePassOnly)

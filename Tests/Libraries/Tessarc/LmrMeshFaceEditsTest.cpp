@@ -2,6 +2,7 @@
 #include "PointMatchers.h"
 #include "PolylineFixtures.h"
 
+#include <cmath>
 #include <limits>
 
 namespace
@@ -305,6 +306,26 @@ TEST_F(FaceEditTest, APieceWithoutAValidTopologyIsNotAdded)
     EXPECT_EQ(LmrMesh::AddQuad(mesh, {0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {1, 0, 0}), 0);
     EXPECT_TRUE(SameMesh(mesh, before));
     EXPECT_EQ(Error(), kEarlier);
+}
+
+TEST_F(FaceEditTest, ACornerThatIsNotAFinitePointIsRefused)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    // 1e39 is finite as a double but not as the mesh's single-precision vertex.
+    const ON_3dPoint corners[] = {ON_3dPoint::UnsetPoint, ON_3dPoint(std::nan(""), 0, 0),
+                                  ON_3dPoint(0, -infinity, 0), ON_3dPoint(0, 0, 1e39)};
+    for (const ON_3dPoint& corner : corners)
+    {
+        ON_Mesh mesh = QuadGrid(1);
+        const ON_Mesh before = mesh;
+        EXPECT_EQ(LmrMesh::AddTriangle(mesh, {0, 0, 0}, corner, {0, 1, 0}), 0);
+        EXPECT_EQ(LmrMesh::AddQuad(mesh, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, corner), 0);
+        EXPECT_EQ(LmrMesh::AddFace(mesh, corner, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}), 0);
+        EXPECT_EQ(LmrMesh::AddFace(mesh, {0, 0, 0}, {1, 0, 0}, corner, ON_3dPoint::UnsetPoint), 0);
+        EXPECT_TRUE(SameMesh(mesh, before));
+        EXPECT_TRUE(mesh.IsValid());
+        EXPECT_EQ(Error(), L"Face corner is not a finite point");
+    }
 }
 
 TEST_F(FaceEditTest, AQuadrilateralWithTwoCornersAtOnePlaceIsAddedAsATriangle)

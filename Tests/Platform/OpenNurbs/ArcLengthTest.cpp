@@ -204,4 +204,89 @@ TEST(ArcLength, PolyCurveOfNurbsSegmentsIsMeasured)
     EXPECT_NEAR(length, exact, kTolerance * exact);
 }
 
+// The quadratic through (0,0,0), (1,0,0), (2,1,0), clamped uniform, changed by `damage`.
+ON_NurbsCurve DamagedQuadratic(void (*damage)(ON_NurbsCurve&))
+{
+    ON_NurbsCurve curve =
+        ClampedUniform(3, {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0), ON_3dPoint(2, 1, 0)});
+    damage(curve);
+    return curve;
+}
+
+struct UnmeasurableCase
+{
+    const char* name;
+    ON_NurbsCurve curve;
+};
+
+class UnmeasurableLength : public testing::TestWithParam<UnmeasurableCase>
+{
+};
+
+// Valid curves whose speed overflows, or is infinite or undefined somewhere: the length is not
+// measured, at once, and the arc-length point is not sought.
+TEST_P(UnmeasurableLength, FailsAtOnce)
+{
+    const ON_NurbsCurve& curve = GetParam().curve;
+    ASSERT_TRUE(curve.IsValid());
+    double length = 7.0;
+    EXPECT_FALSE(curve.GetLength(&length, kTolerance));
+    EXPECT_EQ(length, 7.0);
+    double t = 7.0;
+    EXPECT_FALSE(curve.GetNormalizedArcLengthPoint(0.5, &t, kTolerance));
+    EXPECT_EQ(t, 7.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, UnmeasurableLength,
+    testing::Values(UnmeasurableCase{"HugeControlPoint",
+                                     DamagedQuadratic([](ON_NurbsCurve& c)
+                                                      { c.m_cv[6] = 1.0e308; })},
+                    UnmeasurableCase{"TinyKnotSpacing", DamagedQuadratic(
+                                                            [](ON_NurbsCurve& c)
+                                                            {
+                                                                for (int i = 0; i < c.KnotCount();
+                                                                     ++i)
+                                                                    c.m_knot[i] *= 1.0e-300;
+                                                            })},
+                    UnmeasurableCase{"NegativeMiddleWeight", DamagedQuadratic(
+                                                                 [](ON_NurbsCurve& c)
+                                                                 {
+                                                                     c.MakeRational();
+                                                                     c.SetWeight(1, -2.0);
+                                                                 })}),
+    [](const testing::TestParamInfo<UnmeasurableCase>& test) { return test.param.name; });
+
+TEST(ArcLength, TinyCircleFarOutIsMeasuredOrRefusedAtOnce)
+{
+    // The speed is rounding noise about 1e-7 of itself: no tolerance below that is reachable.
+    const ON_NurbsCurve circle = CircleNurbs(ON_3dPoint(1000, 1000, 1000), 1.0e-6);
+    double length = 0.0;
+    if (circle.GetLength(&length, kTolerance))
+    {
+        EXPECT_NEAR(length, 2.0e-6 * ON_PI, 1.0e-7 * length);
+    }
+    double t = 0.0;
+    if (circle.GetNormalizedArcLengthPoint(0.25, &t, kTolerance))
+    {
+        EXPECT_NEAR(AngleOf(circle.PointAt(t) - ON_3dVector(1000, 1000, 0)), 0.5 * ON_PI, 1.0e-3);
+    }
+}
+
+TEST(ArcLength, SteepRationalLineMeasuresItsChord)
+{
+    // Weights 30720.58 and 2: the speed grows fifteen-thousandfold squared along the line.
+    ON_NurbsCurve line(3, true, 2, 2);
+    line.SetKnot(0, 0.0);
+    line.SetKnot(1, 1.0);
+    line.SetCV(0, ON_4dPoint(0.0, 0.0, 0.0, 30720.58));
+    line.SetCV(1, ON_4dPoint(2.0, 2.0, 0.0, 2.0));
+    double length = 0.0;
+    ASSERT_TRUE(line.GetLength(&length, kTolerance));
+    EXPECT_NEAR(length, std::sqrt(2.0), kTolerance * length);
+    double t = 0.0;
+    ASSERT_TRUE(line.GetNormalizedArcLengthPoint(0.5, &t, kTolerance));
+    EXPECT_NEAR(line.PointAt(t).x, 0.5, kTolerance);
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 
@@ -49,6 +51,21 @@ TEST(PolylineCurve, ClosestPointWalksTheSegments)
     EXPECT_EQ(t, 0.25);
     EXPECT_FALSE(curve.GetClosestPoint(ON_3dPoint(0.5, -1, 0), &t, 0.5));
     EXPECT_FALSE(ON_PolylineCurve().GetClosestPoint(ON_origin, &t));
+}
+
+TEST(PolylineCurve, ClosestPointOnAnInfiniteSegmentFails)
+{
+    // The parameter along the infinite first segment, nearest its finite end, is NaN: no
+    // segment, no answer.
+    const double infinity = std::numeric_limits<double>::infinity();
+    ON_Polyline polyline;
+    for (const ON_3dPoint& p :
+         {ON_3dPoint(0, 5, 0), ON_3dPoint(infinity, 5, 0), ON_3dPoint(0, 1, 0)})
+        polyline.Append(p);
+    const ON_PolylineCurve curve(polyline);
+    double t = -1.0;
+    EXPECT_FALSE(curve.GetClosestPoint(ON_3dPoint(0, 3, 0), &t));
+    EXPECT_EQ(t, -1.0);
 }
 
 TEST(PolylineCurve, ShapeQuestionsGoThroughTheNurbsForm)

@@ -1,7 +1,7 @@
 #pragma once
 
-// Exact comparisons for the layer's tests: many results are specified to the last bit,
-// including the sign of zero.
+// Exact comparisons for the layer's tests: many results must match to the last bit, including
+// the sign of zero.
 
 #include "opennurbs.h"
 

@@ -142,13 +142,13 @@ bool LengthDomain(const ON_Interval& domain, const ON_Interval* sub_domain, ON_I
     return part[0] <= part[1];
 }
 
-// Inserts knot value u once into the packed homogeneous data (Boehm's algorithm).
-void InsertOnce(int cv_size, int order, std::vector<double>& knot, std::vector<double>& cv,
+// Inserts knot value u once into the packed homogeneous data (Boehm's algorithm), blending the
+// control points of span j, which holds u.
+void InsertOnce(int cv_size, int order, int j, std::vector<double>& knot, std::vector<double>& cv,
                 double u)
 {
     const int cv_count = static_cast<int>(cv.size()) / cv_size;
     const int p = order - 1;
-    const int j = ON_NurbsSpanIndex(order, cv_count, knot.data(), u, 0, 0);
     std::vector<double> inserted(static_cast<size_t>((cv_count + 1) * cv_size));
     for (int i = 0; i <= cv_count; ++i)
     {
@@ -466,8 +466,9 @@ bool ON_NurbsCurve::InsertKnot(double knot_value, int knot_multiplicity)
     const int inserts = knot_multiplicity - ExactMultiplicity(knot, knot_value);
     if (inserts <= 0)
         return true;
+    const int span = ON_NurbsSpanIndex(m_order, m_cv_count, m_knot, knot_value, 0, 0);
     for (int i = 0; i < inserts; ++i)
-        InsertOnce(cv_size, m_order, knot, cv, knot_value);
+        InsertOnce(cv_size, m_order, span, knot, cv, knot_value);
     Assign(m_dim, m_is_rat != 0, m_order, static_cast<int>(cv.size()) / cv_size, knot.data(),
            cv.data());
     return true;
@@ -477,27 +478,49 @@ bool ON_NurbsCurve::Cut(double t0, double t1, bool clamp_start, bool clamp_end)
 {
     if (!IsValid() || !(t0 < t1))
         return false;
+    // Each cut blends the control points of the span that holds it: the start's from above, the
+    // end's from below.
     const int p = m_order - 1;
-    if ((clamp_end && !InsertKnot(t1, p)) || (clamp_start && !InsertKnot(t0, p)))
-        return false;
-    const int knot_count = KnotCount();
+    const int span0 = ON_NurbsSpanIndex(m_order, m_cv_count, m_knot, t0, 1, 0);
+    const int span1 = ON_NurbsSpanIndex(m_order, m_cv_count, m_knot, t1, -1, 0);
+    // The end goes first, which leaves everything before it in place; copies of t1 already there
+    // begin at its span's right knot, copies of t0 end at its span's left knot.
+    const int cv_size = CVSize();
+    std::vector<double> knot(m_knot, m_knot + KnotCount());
+    std::vector<double> cv(static_cast<size_t>(m_cv_count * cv_size));
+    GetPackedCVs(cv.data());
+    int last_cv = -1;
+    if (clamp_end)
+    {
+        const size_t run = static_cast<size_t>(span1 + p);
+        int present = 0;
+        while (present < p && run + present < knot.size() && knot[run + present] == t1)
+            ++present;
+        for (int i = present; i < p; ++i)
+            InsertOnce(cv_size, m_order, span1, knot, cv, t1);
+        last_cv = span1 + p;
+    }
     int first_cv = 0;
     if (clamp_start)
     {
-        // The last control point whose knots knot[s .. s+order-2] all equal t0 starts the curve.
-        const int run_start = static_cast<int>(std::find(m_knot, m_knot + knot_count, t0) - m_knot);
-        first_cv = run_start + ON_KnotMultiplicity(m_order, m_cv_count, m_knot, run_start) - p;
+        const int run_end = span0 + p - 1;
+        int present = 0;
+        while (present < p && run_end - present >= 0 &&
+               knot[static_cast<size_t>(run_end - present)] == t0)
+            ++present;
+        for (int i = present; i < p; ++i)
+            InsertOnce(cv_size, m_order, span0, knot, cv, t0);
+        first_cv = span0 + p - present;
+        if (clamp_end)
+            last_cv += p - present;
     }
-    int last_cv = m_cv_count - 1;
-    if (clamp_end)
-        last_cv = static_cast<int>(std::find(m_knot, m_knot + knot_count, t1) - m_knot);
+    if (!clamp_end)
+        last_cv = static_cast<int>(cv.size()) / cv_size - 1;
     const int cv_count = last_cv - first_cv + 1;
-    if (first_cv < 0 || cv_count < m_order)
+    if (cv_count < m_order)
         return false;
-    std::vector<double> cv(static_cast<size_t>(m_cv_count * CVSize()));
-    GetPackedCVs(cv.data());
-    Assign(m_dim, m_is_rat != 0, m_order, cv_count, m_knot + first_cv,
-           cv.data() + first_cv * CVSize());
+    Assign(m_dim, m_is_rat != 0, m_order, cv_count, knot.data() + first_cv,
+           cv.data() + first_cv * cv_size);
     return true;
 }
 

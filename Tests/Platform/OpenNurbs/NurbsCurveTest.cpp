@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace curve_fixtures;
@@ -302,6 +303,52 @@ TEST(NurbsCurve, KnotInsertionAndTrimKeepTheShape)
     EXPECT_TRUE(same.Trim(original.Domain()));
     EXPECT_EQ(Knots(same), Knots(original));
     EXPECT_FALSE(same.Trim(ON_Interval(2.0, 1.0)));
+}
+
+// A curve of the given order on the knots as they stand (clamped or not) through the points.
+ON_NurbsCurve OnKnots(int order, const std::vector<double>& knots,
+                      const std::vector<ON_3dPoint>& points)
+{
+    ON_NurbsCurve c(3, false, order, static_cast<int>(points.size()));
+    for (size_t i = 0; i < knots.size(); ++i)
+        c.SetKnot(static_cast<int>(i), knots[i]);
+    for (size_t i = 0; i < points.size(); ++i)
+        c.SetCV(static_cast<int>(i), points[i]);
+    return c;
+}
+
+// A quadratic on single knots: its domain [1, 2] ends short of the knot vector's ends.
+ON_NurbsCurve UnclampedQuadratic()
+{
+    return OnKnots(3, {0, 1, 2, 3},
+                   {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 1, 0), ON_3dPoint(2, 0, 0)});
+}
+
+TEST(NurbsCurve, TrimReachesTheEndsOfAnUnclampedCurve)
+{
+    const ON_NurbsCurve original = UnclampedQuadratic();
+    ASSERT_TRUE(original.IsValid());
+    ON_NurbsCurve piece(original);
+    ASSERT_TRUE(piece.Trim(ON_Interval(1.5, 2.0)));
+    EXPECT_EQ(Knots(piece), (std::vector<double>{1.5, 1.5, 2, 2}));
+    ASSERT_EQ(piece.CVCount(), 3);
+    ExpectNear(CV(piece, 0), ON_3dPoint(1, 0.75, 0), 1e-15);
+    ExpectNear(CV(piece, 1), ON_3dPoint(1.25, 0.75, 0), 1e-15);
+    ExpectNear(CV(piece, 2), ON_3dPoint(1.5, 0.5, 0), 1e-15);
+
+    for (const ON_Interval& interval :
+         {ON_Interval(1.0, 1.5), ON_Interval(0.5, 1.25), ON_Interval(1.2, 2.7)})
+    {
+        ON_NurbsCurve part(original);
+        ASSERT_TRUE(part.Trim(interval)) << interval[0] << " " << interval[1];
+        const ON_Interval expected(std::max(interval[0], 1.0), std::min(interval[1], 2.0));
+        EXPECT_EQ(part.Domain(), expected);
+        EXPECT_TRUE(part.IsValid());
+        EXPECT_TRUE(part.IsClamped());
+        for (double s : {0.0, 0.3, 1.0})
+            ExpectNear(part.PointAt(expected.ParameterAt(s)),
+                       original.PointAt(expected.ParameterAt(s)), 1e-15);
+    }
 }
 
 TEST(NurbsCurve, IncreaseDegreeOfALine)

@@ -143,7 +143,9 @@ bool LengthDomain(const ON_Interval& domain, const ON_Interval* sub_domain, ON_I
 }
 
 // Inserts knot value u once into the packed homogeneous data (Boehm's algorithm), blending the
-// control points of span j, which holds u.
+// control points of span j. When u lies past that span, the span's polynomial is continued up to
+// u and the knots beyond u are left out of order: the caller keeps only the part up to u (or from
+// u).
 void InsertOnce(int cv_size, int order, int j, std::vector<double>& knot, std::vector<double>& cv,
                 double u)
 {
@@ -478,11 +480,29 @@ bool ON_NurbsCurve::Cut(double t0, double t1, bool clamp_start, bool clamp_end)
 {
     if (!IsValid() || !(t0 < t1))
         return false;
-    // Each cut blends the control points of the span that holds it: the start's from above, the
-    // end's from below.
     const int p = m_order - 1;
-    const int span0 = ON_NurbsSpanIndex(m_order, m_cv_count, m_knot, t0, 1, 0);
-    const int span1 = ON_NurbsSpanIndex(m_order, m_cv_count, m_knot, t1, -1, 0);
+    int span0 = ON_NurbsSpanIndex(m_order, m_cv_count, m_knot, t0, 1, 0);
+    int span1 = ON_NurbsSpanIndex(m_order, m_cv_count, m_knot, t1, -1, 0);
+    // Each cut blends the control points of the span that holds it (the start's from above, the
+    // end's from below), except that a cut a rounding error past a knot inside the piece, far
+    // from its span's other knot, continues the span before that knot: the piece then has no
+    // sliver span and ends where the curve does, to rounding. (The window is a few units in the
+    // last place, not 4.0's 4 sqrt(epsilon), which with the cut kept where it was asked would
+    // move the piece's end off the curve by up to that much times the corner there.)
+    const double* k = m_knot + p - 1; // span j runs from k[j] to k[j + 1]
+    const double tol0 = (std::fabs(k[span0]) + std::fabs(k[span0 + 1])) * 4.0 * ON_EPSILON;
+    const double tol1 = (std::fabs(k[span1]) + std::fabs(k[span1 + 1])) * 4.0 * ON_EPSILON;
+    const int past0 = k[span0 + 1] < t1 && k[span0 + 1] - t0 <= tol0 && t0 - k[span0] > 16.0 * tol0
+                          ? ON_NurbsSpanIndex(m_order, m_cv_count, m_knot, k[span0 + 1], 1, 0)
+                          : span0;
+    const int past1 = k[span1] > t0 && t1 - k[span1] <= tol1 && k[span1 + 1] - t1 > 16.0 * tol1
+                          ? ON_NurbsSpanIndex(m_order, m_cv_count, m_knot, k[span1], -1, 0)
+                          : span1;
+    if (past0 <= past1)
+    {
+        span0 = past0;
+        span1 = past1;
+    }
     // The end goes first, which leaves everything before it in place; copies of t1 already there
     // begin at its span's right knot, copies of t0 end at its span's left knot.
     const int cv_size = CVSize();
@@ -980,30 +1000,11 @@ ON_BOOL32 ON_NurbsCurve::Trim(const ON_Interval& domain)
     const ON_Interval current = Domain();
     if (domain == current)
         return true;
-    double cut[2] = {std::max(domain[0], current[0]), std::min(domain[1], current[1])};
+    const double cut[2] = {std::max(domain[0], current[0]), std::min(domain[1], current[1])};
     if (!(cut[0] < cut[1]))
         return false;
-    // A cut a rounding error away from a knot of its span is taken on that knot.
-    for (int end = 0; end < 2; ++end)
-    {
-        const int j =
-            ON_NurbsSpanIndex(m_order, m_cv_count, m_knot, cut[end], end == 1 ? -1 : 1, 0);
-        const double k0 = m_knot[j + m_order - 2];
-        const double k1 = m_knot[j + m_order - 1];
-        const double tol = (std::fabs(k0) + std::fabs(k1)) * 4.0 * ON_SQRT_EPSILON;
-        if (std::fabs(cut[end] - k0) <= tol && k1 - cut[end] > 16.0 * tol)
-            cut[end] = k0;
-        else if (std::fabs(k1 - cut[end]) <= tol && cut[end] - k0 > 16.0 * tol)
-            cut[end] = k1;
-    }
-    if (!(cut[0] < cut[1]) || !Cut(cut[0], cut[1], true, true))
-        return false;
-    for (int i = 0; i <= m_order - 2; ++i)
-    {
-        m_knot[i] = domain[0] > current[0] ? domain[0] : current[0];
-        m_knot[KnotCount() - 1 - i] = domain[1] < current[1] ? domain[1] : current[1];
-    }
-    return true;
+    // The cuts are at the interval's ends; a knot never moves them (see Cut).
+    return Cut(cut[0], cut[1], true, true);
 }
 
 bool ON_NurbsCurve::Append(const ON_NurbsCurve& curve)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace curve_fixtures;
@@ -336,8 +337,8 @@ TEST(NurbsCurve, TrimReachesTheEndsOfAnUnclampedCurve)
     ExpectNear(CV(piece, 1), ON_3dPoint(1.25, 0.75, 0), 1e-15);
     ExpectNear(CV(piece, 2), ON_3dPoint(1.5, 0.5, 0), 1e-15);
 
-    for (const ON_Interval& interval :
-         {ON_Interval(1.0, 1.5), ON_Interval(0.5, 1.25), ON_Interval(1.2, 2.7)})
+    for (const ON_Interval& interval : {ON_Interval(1.0, 1.5), ON_Interval(0.5, 1.25),
+                                        ON_Interval(1.2, 2.7), ON_Interval(1.0, 2.0 - 1e-9)})
     {
         ON_NurbsCurve part(original);
         ASSERT_TRUE(part.Trim(interval)) << interval[0] << " " << interval[1];
@@ -349,6 +350,32 @@ TEST(NurbsCurve, TrimReachesTheEndsOfAnUnclampedCurve)
             ExpectNear(part.PointAt(expected.ParameterAt(s)),
                        original.PointAt(expected.ParameterAt(s)), 1e-15);
     }
+}
+
+TEST(NurbsCurve, TrimCutsAtTheRequestedParameterNearAKnot)
+{
+    const ON_NurbsCurve corner = OnKnots(
+        2, {100, 101, 102}, {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0), ON_3dPoint(1, 1, 0)});
+    ON_NurbsCurve before(corner);
+    ASSERT_TRUE(before.Trim(ON_Interval(100, 100.99999)));
+    EXPECT_EQ(before.Domain(), ON_Interval(100, 100.99999));
+    EXPECT_EQ(before.CVCount(), 2);
+    ExpectNear(before.PointAtEnd(), ON_3dPoint(0.99999, 0, 0), 1e-12);
+
+    // A sliver span before the knot is the curve's own and stays.
+    ON_NurbsCurve after(corner);
+    ASSERT_TRUE(after.Trim(ON_Interval(100.99999, 102)));
+    EXPECT_EQ(after.CVCount(), 3);
+    ExpectNear(after.PointAtStart(), ON_3dPoint(0.99999, 0, 0), 1e-12);
+    ExpectNear(CV(after, 1), ON_3dPoint(1, 0, 0), 0.0);
+
+    // One unit in the last place past the knot: no sliver span, and the end stays on the curve.
+    const double past = std::nextafter(101.0, 102.0);
+    ON_NurbsCurve rounded(corner);
+    ASSERT_TRUE(rounded.Trim(ON_Interval(100, past)));
+    EXPECT_EQ(rounded.Domain(), ON_Interval(100, past));
+    EXPECT_EQ(rounded.CVCount(), 2);
+    ExpectNear(rounded.PointAtEnd(), ON_3dPoint(1, 0, 0), 1e-13);
 }
 
 TEST(NurbsCurve, IncreaseDegreeOfALine)

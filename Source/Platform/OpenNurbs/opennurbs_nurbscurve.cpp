@@ -561,21 +561,23 @@ bool ON_NurbsCurve::IncreaseDegree(int desired_degree)
         return false;
     if (desired_degree == p)
         return true;
-    if (!ClampEnd(2))
+    // Worked on a copy, so that a failure leaves this curve as it was.
+    ON_NurbsCurve bezier(*this);
+    if (!bezier.ClampEnd(2))
         return false;
     // Bezier segments: every interior break at full multiplicity p.
-    std::vector<double> breaks(static_cast<size_t>(SpanCount() + 1));
-    GetSpanVector(breaks.data());
+    std::vector<double> breaks(static_cast<size_t>(bezier.SpanCount() + 1));
+    bezier.GetSpanVector(breaks.data());
     for (size_t i = 1; i + 1 < breaks.size(); ++i)
     {
-        if (!InsertKnot(breaks[i], p))
+        if (!bezier.InsertKnot(breaks[i], p))
             return false;
     }
     const int r = desired_degree - p;
     const int cv_size = CVSize();
     const int segments = static_cast<int>(breaks.size()) - 1;
-    std::vector<double> cv(static_cast<size_t>(m_cv_count * cv_size));
-    GetPackedCVs(cv.data());
+    std::vector<double> cv(static_cast<size_t>(bezier.m_cv_count * cv_size));
+    bezier.GetPackedCVs(cv.data());
     const int cv_count = segments * (p + r) + 1;
     std::vector<double> elevated(static_cast<size_t>(cv_count * cv_size));
     std::vector<double> segment(static_cast<size_t>((p + r + 1) * cv_size));

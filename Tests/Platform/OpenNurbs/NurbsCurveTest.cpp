@@ -405,6 +405,24 @@ TEST(NurbsCurve, IncreaseDegreeKeepsTheCurve)
         ExpectNear(raised.PointAt(t), arc.PointAt(t), 1e-14);
 }
 
+TEST(NurbsCurve, IncreaseDegreeClampsAnUnclampedCurve)
+{
+    const ON_NurbsCurve original = UnclampedQuadratic();
+    ON_NurbsCurve raised(original);
+    ASSERT_TRUE(raised.IncreaseDegree(3));
+    EXPECT_TRUE(raised.IsValid());
+    EXPECT_EQ(Knots(raised), (std::vector<double>{1, 1, 1, 2, 2, 2}));
+    for (double t : {1.0, 1.3, 1.5, 2.0})
+        ExpectNear(raised.PointAt(t), original.PointAt(t), 1e-15);
+
+    // A failed call leaves the curve as it was.
+    ON_NurbsCurve kept(original);
+    EXPECT_FALSE(kept.IncreaseDegree(1));
+    EXPECT_EQ(Knots(kept), Knots(original));
+    EXPECT_EQ(kept.Order(), 3);
+    EXPECT_EQ(kept.CVCount(), 3);
+}
+
 TEST(NurbsCurve, AppendJoinsWithACornerKnot)
 {
     ON_NurbsCurve joined = ClampedUniform(2, {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0)});

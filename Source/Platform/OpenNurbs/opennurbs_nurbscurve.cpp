@@ -200,6 +200,23 @@ void ElevateBezier(int cv_size, int p, int r, const double* P, double* Q)
     }
 }
 
+// The blossom of a Bezier segment of degree q over [a, b] at the q arguments (de Casteljau with
+// one argument per level); the result replaces the first point of Q.
+void BlossomBezier(int cv_size, int q, double a, double b, const double* args, double* Q)
+{
+    for (int level = 0; level < q; ++level)
+    {
+        const double lambda = (args[level] - a) / (b - a);
+        for (int i = 0; i < q - level; ++i)
+        {
+            double* left = Q + i * cv_size;
+            const double* right = left + cv_size;
+            for (int c = 0; c < cv_size; ++c)
+                left[c] = (1.0 - lambda) * left[c] + lambda * right[c];
+        }
+    }
+}
+
 } // namespace
 
 ON_NurbsCurve::ON_NurbsCurve() = default;
@@ -562,34 +579,55 @@ bool ON_NurbsCurve::IncreaseDegree(int desired_degree)
     if (desired_degree == p)
         return true;
     // Worked on a copy, so that a failure leaves this curve as it was.
-    ON_NurbsCurve bezier(*this);
-    if (!bezier.ClampEnd(2))
+    ON_NurbsCurve clamped(*this);
+    if (!clamped.ClampEnd(2))
         return false;
-    // Bezier segments: every interior break at full multiplicity p.
-    std::vector<double> breaks(static_cast<size_t>(bezier.SpanCount() + 1));
-    bezier.GetSpanVector(breaks.data());
-    for (size_t i = 1; i + 1 < breaks.size(); ++i)
+    // Each span as a Bezier segment, raised.
+    const int spans = clamped.SpanCount();
+    std::vector<double> breaks(static_cast<size_t>(spans + 1));
+    clamped.GetSpanVector(breaks.data());
+    ON_NurbsCurve bezier(clamped);
+    for (int i = 1; i < spans; ++i)
     {
-        if (!bezier.InsertKnot(breaks[i], p))
+        if (!bezier.InsertKnot(breaks[static_cast<size_t>(i)], p))
             return false;
     }
-    const int r = desired_degree - p;
+    const int q = desired_degree;
     const int cv_size = CVSize();
-    const int segments = static_cast<int>(breaks.size()) - 1;
-    std::vector<double> cv(static_cast<size_t>(bezier.m_cv_count * cv_size));
-    bezier.GetPackedCVs(cv.data());
-    const int cv_count = segments * (p + r) + 1;
-    std::vector<double> elevated(static_cast<size_t>(cv_count * cv_size));
-    std::vector<double> segment(static_cast<size_t>((p + r + 1) * cv_size));
-    for (int k = 0; k < segments; ++k)
-    {
-        ElevateBezier(cv_size, p, r, cv.data() + k * p * cv_size, segment.data());
-        std::copy(segment.begin(), segment.end(), elevated.begin() + k * (p + r) * cv_size);
-    }
+    std::vector<double> segment_cv(static_cast<size_t>(bezier.m_cv_count * cv_size));
+    bezier.GetPackedCVs(segment_cv.data());
+    std::vector<double> raised(static_cast<size_t>(spans * (q + 1) * cv_size));
+    for (int k = 0; k < spans; ++k)
+        ElevateBezier(cv_size, p, q - p, segment_cv.data() + k * p * cv_size,
+                      raised.data() + k * (q + 1) * cv_size);
+    // Every distinct knot gains the increase in multiplicity; each control point is the blossom of
+    // a span its basis function covers, the one holding the middle of its knots.
     std::vector<double> knot;
-    for (size_t i = 0; i < breaks.size(); ++i)
-        knot.insert(knot.end(), static_cast<size_t>(p + r), breaks[i]);
-    Assign(m_dim, m_is_rat != 0, desired_degree + 1, cv_count, knot.data(), elevated.data());
+    for (int i = 0; i < clamped.KnotCount(); ++i)
+    {
+        knot.push_back(clamped.m_knot[i]);
+        if (i + 1 == clamped.KnotCount() || clamped.m_knot[i + 1] != clamped.m_knot[i])
+            knot.insert(knot.end(), static_cast<size_t>(q - p), clamped.m_knot[i]);
+    }
+    const int cv_count = static_cast<int>(knot.size()) - q + 1;
+    std::vector<double> cv(static_cast<size_t>(cv_count * cv_size));
+    std::vector<double> blossom(static_cast<size_t>((q + 1) * cv_size));
+    for (int i = 0; i < cv_count; ++i)
+    {
+        const double* args = knot.data() + i;
+        const double middle = 0.5 * (args[0] + args[q - 1]);
+        const int k =
+            std::clamp(static_cast<int>(std::upper_bound(breaks.begin(), breaks.end(), middle) -
+                                        breaks.begin()) -
+                           1,
+                       0, spans - 1);
+        const double* bezier_cv = raised.data() + k * (q + 1) * cv_size;
+        std::copy(bezier_cv, bezier_cv + (q + 1) * cv_size, blossom.begin());
+        BlossomBezier(cv_size, q, breaks[static_cast<size_t>(k)],
+                      breaks[static_cast<size_t>(k + 1)], args, blossom.data());
+        std::copy(blossom.begin(), blossom.begin() + cv_size, cv.begin() + i * cv_size);
+    }
+    Assign(m_dim, m_is_rat != 0, q + 1, cv_count, knot.data(), cv.data());
     return true;
 }
 

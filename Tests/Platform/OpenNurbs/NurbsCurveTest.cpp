@@ -423,6 +423,44 @@ TEST(NurbsCurve, IncreaseDegreeClampsAnUnclampedCurve)
     EXPECT_EQ(kept.CVCount(), 3);
 }
 
+struct RaiseCase
+{
+    std::vector<double> knots; // of a quadratic
+    int degree;
+    std::vector<double> raised_knots;
+};
+
+class IncreaseDegreeKnots : public ::testing::TestWithParam<RaiseCase>
+{
+};
+
+TEST_P(IncreaseDegreeKnots, GrowEachMultiplicityByTheIncrease)
+{
+    const RaiseCase& c = GetParam();
+    std::vector<ON_3dPoint> points;
+    for (size_t i = 0; i + 1 < c.knots.size(); ++i)
+        points.emplace_back(static_cast<double>(i), static_cast<double>(i % 2), 0.5 * i * i);
+    const ON_NurbsCurve original = OnKnots(3, c.knots, points);
+    ON_NurbsCurve raised(original);
+    ASSERT_TRUE(raised.IncreaseDegree(c.degree));
+    EXPECT_EQ(Knots(raised), c.raised_knots);
+    EXPECT_EQ(raised.CVCount(), static_cast<int>(c.raised_knots.size()) - c.degree + 1);
+    EXPECT_TRUE(raised.IsValid());
+    for (double s : {0.0, 0.2, 0.5, 0.7, 1.0})
+    {
+        const double t = original.Domain().ParameterAt(s);
+        ExpectNear(raised.PointAt(t), original.PointAt(t), 1e-13);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IncreaseDegreeKnots,
+    ::testing::Values(RaiseCase{{0, 0, 1, 2, 2}, 3, {0, 0, 0, 1, 1, 2, 2, 2}},
+                      RaiseCase{{0, 0, 1, 1, 2, 2}, 3, {0, 0, 0, 1, 1, 1, 2, 2, 2}},
+                      RaiseCase{{0, 0, 1, 2, 2}, 4, {0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 2}},
+                      RaiseCase{{0, 0, 0.5, 3, 4, 4}, 3, {0, 0, 0, 0.5, 0.5, 3, 3, 4, 4, 4}},
+                      RaiseCase{{-1, 0, 1, 2, 3}, 3, {0, 0, 0, 1, 1, 2, 2, 2}}));
+
 TEST(NurbsCurve, AppendJoinsWithACornerKnot)
 {
     ON_NurbsCurve joined = ClampedUniform(2, {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0)});

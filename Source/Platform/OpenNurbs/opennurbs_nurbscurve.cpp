@@ -778,6 +778,8 @@ ON_BOOL32 ON_NurbsCurve::IsLinear(double tolerance) const
             return false;
         const ON_3dVector V0 = P - A;
         const ON_3dVector V1 = P - B;
+        // Kept on purpose from the 4.0 release: an interior control point may lie up to 1% of
+        // the chord past either end (later releases refuse any point past the ends).
         double t;
         if (V0 * V0 <= V1 * V1)
         {
@@ -899,6 +901,8 @@ ON_BOOL32 ON_NurbsCurve::IsArc(const ON_Plane* plane, ON_Arc* arc, double tolera
                 return false;
         }
     }
+    // Kept on purpose from the 4.0 release: a linear curve is not refused here (later releases
+    // answer false for it).
     return ON_Curve::IsArc(plane, arc, tolerance);
 }
 

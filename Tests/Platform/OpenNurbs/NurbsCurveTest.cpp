@@ -376,6 +376,13 @@ TEST(NurbsCurve, TrimCutsAtTheRequestedParameterNearAKnot)
     EXPECT_EQ(rounded.Domain(), ON_Interval(100, past));
     EXPECT_EQ(rounded.CVCount(), 2);
     ExpectNear(rounded.PointAtEnd(), ON_3dPoint(1, 0, 0), 1e-13);
+
+    const double short_of = std::nextafter(101.0, 100.0);
+    ON_NurbsCurve rounded_start(corner);
+    ASSERT_TRUE(rounded_start.Trim(ON_Interval(short_of, 102)));
+    EXPECT_EQ(rounded_start.Domain(), ON_Interval(short_of, 102));
+    EXPECT_EQ(rounded_start.CVCount(), 2);
+    ExpectNear(rounded_start.PointAtStart(), ON_3dPoint(1, 0, 0), 1e-13);
 }
 
 TEST(NurbsCurve, IncreaseDegreeOfALine)

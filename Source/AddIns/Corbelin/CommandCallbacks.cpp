@@ -1,12 +1,32 @@
 #include "CommandCallbacks.h"
+#include "HelpCommands.h"
+#include "ImportAddin.h"
+
+namespace
+{
+// The host the add-in runs in; null before InitUserDLL3, after the add-in ended or after the
+// host announced its end.
+HostApp* CurrentHost()
+{
+    return TheAddin != nullptr ? TheAddin->GetHost() : nullptr;
+}
+} // namespace
 
 void Corbelin_Import() {}
 
 void Corbelin_Open(const wchar_t*) {}
 
-void Corbelin_Help() {}
+void Corbelin_Help()
+{
+    if (HostApp* host = CurrentHost())
+        ShowHelp(host);
+}
 
-void Corbelin_About() {}
+void Corbelin_About()
+{
+    if (HostApp* host = CurrentHost())
+        ShowAbout(host);
+}
 
 void MenuItemCB() {}
 

@@ -146,6 +146,9 @@ ON_BOOL32 ON_Curve::IsArc(const ON_Plane* plane, ON_Arc* arc, double tolerance) 
             previous = c;
         }
     }
+    // Kept on purpose from the 4.0 release: the arc's ends are not compared with the curve's, so
+    // with a loose tolerance a nearly straight curve or a closed one with a gap can pass (later
+    // releases also require the ends to coincide).
     return true;
 }
 

@@ -402,28 +402,35 @@ bool ON_Mesh::ComputeFaceNormals()
 bool ON_Mesh::ComputeVertexNormals()
 {
     const int vertex_count = VertexCount();
-    if (vertex_count == 0)
+    if (vertex_count == 0 || FaceCount() == 0)
         return false;
-    std::vector<ON_3dVector> sum(static_cast<std::size_t>(vertex_count), ON_3dVector(0, 0, 0));
+    // The face normals are summed as stored face normals are: in float.
+    std::vector<ON_3fVector> sum(static_cast<std::size_t>(vertex_count), ON_3fVector(0, 0, 0));
     for (int fi = 0; fi < FaceCount(); ++fi)
     {
         const ON_MeshFace& f = m_F[fi];
         ON_3dVector normal;
         if (!FaceNormal(*this, f, normal))
             continue;
+        const ON_3fVector face_normal(normal);
         const int corner_count = f.IsTriangle() ? 3 : 4;
         for (int k = 0; k < corner_count; ++k)
-            sum[f.vi[k]] = sum[f.vi[k]] + normal;
+        {
+            ON_3fVector& s = sum[f.vi[k]];
+            s.Set(s.x + face_normal.x, s.y + face_normal.y, s.z + face_normal.z);
+        }
     }
     m_N.Reserve(vertex_count);
     m_N.SetCount(vertex_count);
-    bool ok = true;
     for (int vi = 0; vi < vertex_count; ++vi)
     {
-        ok = sum[vi].Unitize() && ok;
-        m_N[vi] = ON_3fVector(sum[vi]);
+        // A vertex on no face, or whose faces cancel, points up the z axis.
+        ON_3dVector normal(sum[vi]);
+        if (!normal.Unitize())
+            normal = ON_zaxis;
+        m_N[vi] = ON_3fVector(normal);
     }
-    return ok;
+    return true;
 }
 
 namespace

@@ -107,7 +107,7 @@ public:
     bool ComputeFaceNormal(int face_index);
     bool ComputeFaceNormals();
     // Unit vertex normals as the normalised sum of the unit normals of the faces at each vertex;
-    // false when some vertex gets no direction.
+    // (0,0,1) where that sum has no direction. False only without vertices or faces.
     bool ComputeVertexNormals();
     bool UnitizeVertexNormals();
     bool UnitizeFaceNormals();

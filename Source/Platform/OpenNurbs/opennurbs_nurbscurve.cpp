@@ -142,13 +142,15 @@ bool LengthDomain(const ON_Interval& domain, const ON_Interval* sub_domain, ON_I
     return part[0] <= part[1];
 }
 
-// Inserts knot value u once into the packed homogeneous data (Boehm's algorithm).
-void InsertOnce(int cv_size, int order, std::vector<double>& knot, std::vector<double>& cv,
+// Inserts knot value u once into the packed homogeneous data (Boehm's algorithm), blending the
+// control points of span j. When u lies past that span, the span's polynomial is continued up to
+// u and the knots beyond u are left out of order: the caller keeps only the part up to u (or from
+// u).
+void InsertOnce(int cv_size, int order, int j, std::vector<double>& knot, std::vector<double>& cv,
                 double u)
 {
     const int cv_count = static_cast<int>(cv.size()) / cv_size;
     const int p = order - 1;
-    const int j = ON_NurbsSpanIndex(order, cv_count, knot.data(), u, 0, 0);
     std::vector<double> inserted(static_cast<size_t>((cv_count + 1) * cv_size));
     for (int i = 0; i <= cv_count; ++i)
     {
@@ -194,6 +196,23 @@ void ElevateBezier(int cv_size, int p, int r, const double* P, double* Q)
                 c = c * k / (p + r - i + k);
             for (int e = 0; e < cv_size; ++e)
                 q[e] += c * P[j * cv_size + e];
+        }
+    }
+}
+
+// The blossom of a Bezier segment of degree q over [a, b] at the q arguments (de Casteljau with
+// one argument per level); the result replaces the first point of Q.
+void BlossomBezier(int cv_size, int q, double a, double b, const double* args, double* Q)
+{
+    for (int level = 0; level < q; ++level)
+    {
+        const double lambda = (args[level] - a) / (b - a);
+        for (int i = 0; i < q - level; ++i)
+        {
+            double* left = Q + i * cv_size;
+            const double* right = left + cv_size;
+            for (int c = 0; c < cv_size; ++c)
+                left[c] = (1.0 - lambda) * left[c] + lambda * right[c];
         }
     }
 }
@@ -466,8 +485,9 @@ bool ON_NurbsCurve::InsertKnot(double knot_value, int knot_multiplicity)
     const int inserts = knot_multiplicity - ExactMultiplicity(knot, knot_value);
     if (inserts <= 0)
         return true;
+    const int span = ON_NurbsSpanIndex(m_order, m_cv_count, m_knot, knot_value, 0, 0);
     for (int i = 0; i < inserts; ++i)
-        InsertOnce(cv_size, m_order, knot, cv, knot_value);
+        InsertOnce(cv_size, m_order, span, knot, cv, knot_value);
     Assign(m_dim, m_is_rat != 0, m_order, static_cast<int>(cv.size()) / cv_size, knot.data(),
            cv.data());
     return true;
@@ -478,26 +498,66 @@ bool ON_NurbsCurve::Cut(double t0, double t1, bool clamp_start, bool clamp_end)
     if (!IsValid() || !(t0 < t1))
         return false;
     const int p = m_order - 1;
-    if ((clamp_end && !InsertKnot(t1, p)) || (clamp_start && !InsertKnot(t0, p)))
-        return false;
-    const int knot_count = KnotCount();
+    int span0 = ON_NurbsSpanIndex(m_order, m_cv_count, m_knot, t0, 1, 0);
+    int span1 = ON_NurbsSpanIndex(m_order, m_cv_count, m_knot, t1, -1, 0);
+    // Each cut blends the control points of the span that holds it (the start's from above, the
+    // end's from below), except that a cut a rounding error past a knot inside the piece, far
+    // from its span's other knot, continues the span before that knot: the piece then has no
+    // sliver span and ends where the curve does, to rounding. (The window is a few units in the
+    // last place, not 4.0's 4 sqrt(epsilon), which with the cut kept where it was asked would
+    // move the piece's end off the curve by up to that much times the corner there.)
+    const double* k = m_knot + p - 1; // span j runs from k[j] to k[j + 1]
+    const double tol0 = (std::fabs(k[span0]) + std::fabs(k[span0 + 1])) * 4.0 * ON_EPSILON;
+    const double tol1 = (std::fabs(k[span1]) + std::fabs(k[span1 + 1])) * 4.0 * ON_EPSILON;
+    const int past0 = k[span0 + 1] < t1 && k[span0 + 1] - t0 <= tol0 && t0 - k[span0] > 16.0 * tol0
+                          ? ON_NurbsSpanIndex(m_order, m_cv_count, m_knot, k[span0 + 1], 1, 0)
+                          : span0;
+    const int past1 = k[span1] > t0 && t1 - k[span1] <= tol1 && k[span1 + 1] - t1 > 16.0 * tol1
+                          ? ON_NurbsSpanIndex(m_order, m_cv_count, m_knot, k[span1], -1, 0)
+                          : span1;
+    if (past0 <= past1)
+    {
+        span0 = past0;
+        span1 = past1;
+    }
+    // The end goes first, which leaves everything before it in place; copies of t1 already there
+    // begin at its span's right knot, copies of t0 end at its span's left knot.
+    const int cv_size = CVSize();
+    std::vector<double> knot(m_knot, m_knot + KnotCount());
+    std::vector<double> cv(static_cast<size_t>(m_cv_count * cv_size));
+    GetPackedCVs(cv.data());
+    int last_cv = -1;
+    if (clamp_end)
+    {
+        const size_t run = static_cast<size_t>(span1 + p);
+        int present = 0;
+        while (present < p && run + present < knot.size() && knot[run + present] == t1)
+            ++present;
+        for (int i = present; i < p; ++i)
+            InsertOnce(cv_size, m_order, span1, knot, cv, t1);
+        last_cv = span1 + p;
+    }
     int first_cv = 0;
     if (clamp_start)
     {
-        // The last control point whose knots knot[s .. s+order-2] all equal t0 starts the curve.
-        const int run_start = static_cast<int>(std::find(m_knot, m_knot + knot_count, t0) - m_knot);
-        first_cv = run_start + ON_KnotMultiplicity(m_order, m_cv_count, m_knot, run_start) - p;
+        const int run_end = span0 + p - 1;
+        int present = 0;
+        while (present < p && run_end - present >= 0 &&
+               knot[static_cast<size_t>(run_end - present)] == t0)
+            ++present;
+        for (int i = present; i < p; ++i)
+            InsertOnce(cv_size, m_order, span0, knot, cv, t0);
+        first_cv = span0 + p - present;
+        if (clamp_end)
+            last_cv += p - present;
     }
-    int last_cv = m_cv_count - 1;
-    if (clamp_end)
-        last_cv = static_cast<int>(std::find(m_knot, m_knot + knot_count, t1) - m_knot);
+    if (!clamp_end)
+        last_cv = static_cast<int>(cv.size()) / cv_size - 1;
     const int cv_count = last_cv - first_cv + 1;
-    if (first_cv < 0 || cv_count < m_order)
+    if (cv_count < m_order)
         return false;
-    std::vector<double> cv(static_cast<size_t>(m_cv_count * CVSize()));
-    GetPackedCVs(cv.data());
-    Assign(m_dim, m_is_rat != 0, m_order, cv_count, m_knot + first_cv,
-           cv.data() + first_cv * CVSize());
+    Assign(m_dim, m_is_rat != 0, m_order, cv_count, knot.data() + first_cv,
+           cv.data() + first_cv * cv_size);
     return true;
 }
 
@@ -518,33 +578,56 @@ bool ON_NurbsCurve::IncreaseDegree(int desired_degree)
         return false;
     if (desired_degree == p)
         return true;
-    if (!ClampEnd(2))
+    // Worked on a copy, so that a failure leaves this curve as it was.
+    ON_NurbsCurve clamped(*this);
+    if (!clamped.ClampEnd(2))
         return false;
-    // Bezier segments: every interior break at full multiplicity p.
-    std::vector<double> breaks(static_cast<size_t>(SpanCount() + 1));
-    GetSpanVector(breaks.data());
-    for (size_t i = 1; i + 1 < breaks.size(); ++i)
+    // Each span as a Bezier segment, raised.
+    const int spans = clamped.SpanCount();
+    std::vector<double> breaks(static_cast<size_t>(spans + 1));
+    clamped.GetSpanVector(breaks.data());
+    ON_NurbsCurve bezier(clamped);
+    for (int i = 1; i < spans; ++i)
     {
-        if (!InsertKnot(breaks[i], p))
+        if (!bezier.InsertKnot(breaks[static_cast<size_t>(i)], p))
             return false;
     }
-    const int r = desired_degree - p;
+    const int q = desired_degree;
     const int cv_size = CVSize();
-    const int segments = static_cast<int>(breaks.size()) - 1;
-    std::vector<double> cv(static_cast<size_t>(m_cv_count * cv_size));
-    GetPackedCVs(cv.data());
-    const int cv_count = segments * (p + r) + 1;
-    std::vector<double> elevated(static_cast<size_t>(cv_count * cv_size));
-    std::vector<double> segment(static_cast<size_t>((p + r + 1) * cv_size));
-    for (int k = 0; k < segments; ++k)
-    {
-        ElevateBezier(cv_size, p, r, cv.data() + k * p * cv_size, segment.data());
-        std::copy(segment.begin(), segment.end(), elevated.begin() + k * (p + r) * cv_size);
-    }
+    std::vector<double> segment_cv(static_cast<size_t>(bezier.m_cv_count * cv_size));
+    bezier.GetPackedCVs(segment_cv.data());
+    std::vector<double> raised(static_cast<size_t>(spans * (q + 1) * cv_size));
+    for (int k = 0; k < spans; ++k)
+        ElevateBezier(cv_size, p, q - p, segment_cv.data() + k * p * cv_size,
+                      raised.data() + k * (q + 1) * cv_size);
+    // Every distinct knot gains the increase in multiplicity; each control point is the blossom of
+    // a span its basis function covers, the one holding the middle of its knots.
     std::vector<double> knot;
-    for (size_t i = 0; i < breaks.size(); ++i)
-        knot.insert(knot.end(), static_cast<size_t>(p + r), breaks[i]);
-    Assign(m_dim, m_is_rat != 0, desired_degree + 1, cv_count, knot.data(), elevated.data());
+    for (int i = 0; i < clamped.KnotCount(); ++i)
+    {
+        knot.push_back(clamped.m_knot[i]);
+        if (i + 1 == clamped.KnotCount() || clamped.m_knot[i + 1] != clamped.m_knot[i])
+            knot.insert(knot.end(), static_cast<size_t>(q - p), clamped.m_knot[i]);
+    }
+    const int cv_count = static_cast<int>(knot.size()) - q + 1;
+    std::vector<double> cv(static_cast<size_t>(cv_count * cv_size));
+    std::vector<double> blossom(static_cast<size_t>((q + 1) * cv_size));
+    for (int i = 0; i < cv_count; ++i)
+    {
+        const double* args = knot.data() + i;
+        const double middle = 0.5 * (args[0] + args[q - 1]);
+        const int k =
+            std::clamp(static_cast<int>(std::upper_bound(breaks.begin(), breaks.end(), middle) -
+                                        breaks.begin()) -
+                           1,
+                       0, spans - 1);
+        const double* bezier_cv = raised.data() + k * (q + 1) * cv_size;
+        std::copy(bezier_cv, bezier_cv + (q + 1) * cv_size, blossom.begin());
+        BlossomBezier(cv_size, q, breaks[static_cast<size_t>(k)],
+                      breaks[static_cast<size_t>(k + 1)], args, blossom.data());
+        std::copy(blossom.begin(), blossom.begin() + cv_size, cv.begin() + i * cv_size);
+    }
+    Assign(m_dim, m_is_rat != 0, q + 1, cv_count, knot.data(), cv.data());
     return true;
 }
 
@@ -695,6 +778,8 @@ ON_BOOL32 ON_NurbsCurve::IsLinear(double tolerance) const
             return false;
         const ON_3dVector V0 = P - A;
         const ON_3dVector V1 = P - B;
+        // Kept on purpose from the 4.0 release: an interior control point may lie up to 1% of
+        // the chord past either end (later releases refuse any point past the ends).
         double t;
         if (V0 * V0 <= V1 * V1)
         {
@@ -816,6 +901,8 @@ ON_BOOL32 ON_NurbsCurve::IsArc(const ON_Plane* plane, ON_Arc* arc, double tolera
                 return false;
         }
     }
+    // Kept on purpose from the 4.0 release: a linear curve is not refused here (later releases
+    // answer false for it).
     return ON_Curve::IsArc(plane, arc, tolerance);
 }
 
@@ -957,30 +1044,11 @@ ON_BOOL32 ON_NurbsCurve::Trim(const ON_Interval& domain)
     const ON_Interval current = Domain();
     if (domain == current)
         return true;
-    double cut[2] = {std::max(domain[0], current[0]), std::min(domain[1], current[1])};
+    const double cut[2] = {std::max(domain[0], current[0]), std::min(domain[1], current[1])};
     if (!(cut[0] < cut[1]))
         return false;
-    // A cut a rounding error away from a knot of its span is taken on that knot.
-    for (int end = 0; end < 2; ++end)
-    {
-        const int j =
-            ON_NurbsSpanIndex(m_order, m_cv_count, m_knot, cut[end], end == 1 ? -1 : 1, 0);
-        const double k0 = m_knot[j + m_order - 2];
-        const double k1 = m_knot[j + m_order - 1];
-        const double tol = (std::fabs(k0) + std::fabs(k1)) * 4.0 * ON_SQRT_EPSILON;
-        if (std::fabs(cut[end] - k0) <= tol && k1 - cut[end] > 16.0 * tol)
-            cut[end] = k0;
-        else if (std::fabs(k1 - cut[end]) <= tol && cut[end] - k0 > 16.0 * tol)
-            cut[end] = k1;
-    }
-    if (!(cut[0] < cut[1]) || !Cut(cut[0], cut[1], true, true))
-        return false;
-    for (int i = 0; i <= m_order - 2; ++i)
-    {
-        m_knot[i] = domain[0] > current[0] ? domain[0] : current[0];
-        m_knot[KnotCount() - 1 - i] = domain[1] < current[1] ? domain[1] : current[1];
-    }
-    return true;
+    // The cuts are at the interval's ends; a knot never moves them (see Cut).
+    return Cut(cut[0], cut[1], true, true);
 }
 
 bool ON_NurbsCurve::Append(const ON_NurbsCurve& curve)

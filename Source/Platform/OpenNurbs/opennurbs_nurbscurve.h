@@ -69,8 +69,8 @@ public:
 
     // Adds weight 1 to every control point.
     bool MakeRational();
-    // Same curve with desired_degree: both ends clamped, every span raised exactly. A lower
-    // degree fails; interior knots come out with full multiplicity.
+    // Same curve with desired_degree: both ends clamped, every span raised exactly, each distinct
+    // knot's multiplicity grown by the increase. A lower degree fails and changes nothing.
     bool IncreaseDegree(int desired_degree);
     // Adds zero coordinates, or drops coordinates.
     ON_BOOL32 ChangeDimension(int desired_dimension) override;

@@ -3,6 +3,7 @@
 #include "opennurbs_line.h"
 
 #include <algorithm>
+#include <cmath>
 
 bool ON_Polyline::IsValid(double tolerance) const
 {
@@ -82,11 +83,12 @@ ON_3dPoint ON_Polyline::PointAt(double t) const
     if (m_count == 0)
         return ON_UNSET_POINT;
     const int segment_count = SegmentCount();
-    if (!(t > 0.0) || segment_count == 0)
+    if (segment_count == 0 || std::isnan(t))
         return m_a[0];
     if (t >= segment_count)
         return m_a[segment_count];
-    const int i = static_cast<int>(std::floor(t));
+    // Before the start the first segment goes on; past the end stays at the last point.
+    const int i = t > 0.0 ? static_cast<int>(std::floor(t)) : 0;
     return ON_Line(m_a[i], m_a[i + 1]).PointAt(t - i);
 }
 

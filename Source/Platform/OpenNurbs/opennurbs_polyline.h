@@ -33,8 +33,8 @@ public:
     ON_3dVector SegmentDirection(int segment_index) const; // P[i+1]-P[i]; zero out of range
     ON_3dVector SegmentTangent(int segment_index) const;   // unitized direction
 
-    // Point at parameter t: segment floor(t) at local t - floor(t); t beyond the ends gives
-    // the end points. ON_UNSET_POINT without points.
+    // Point at parameter t: segment floor(t) at local t - floor(t); t before the start extends
+    // the first segment, t past the end gives the last point. ON_UNSET_POINT without points.
     ON_3dPoint PointAt(double t) const;
 
     // Parameter of the point nearest P, over all segments or those with index

@@ -44,8 +44,10 @@ public:
     virtual ON_BOOL32 Evaluate(double s, double t, int der_count, int v_stride, double* v,
                                int quadrant = 0, int* hint = nullptr) const = 0;
 
-    ON_3dPoint PointAt(double s, double t) const;   // (0,0,0) when evaluation fails
-    ON_3dVector NormalAt(double s, double t) const; // unit Ds x Dt; zero where it vanishes
+    ON_3dPoint PointAt(double s, double t) const; // (0,0,0) when evaluation fails
+    // Unit Ds x Dt; where that vanishes (a collapsed side, a pole) its limit from inside the
+    // domain; zero when that has no direction either.
+    ON_3dVector NormalAt(double s, double t) const;
     bool EvPoint(double s, double t, ON_3dPoint& point, int quadrant = 0,
                  int* hint = nullptr) const;
     bool Ev1Der(double s, double t, ON_3dPoint& point, ON_3dVector& ds, ON_3dVector& dt,
@@ -58,6 +60,11 @@ public:
     virtual ON_BOOL32 IsPeriodic(int dir) const;
     // An independent copy the caller deletes.
     virtual ON_Surface* DuplicateSurface() const = 0;
+
+private:
+    // The direction Ds x Dt takes as (s, t) is approached from inside the domain, from the
+    // second partials; false when it has none.
+    bool LimitNormal(double s, double t, ON_3dVector& normal) const;
 };
 
 // Owned surface pointers (entries may be null): deleted with the array, duplicated with it.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace curve_fixtures;
@@ -304,6 +306,85 @@ TEST(NurbsCurve, KnotInsertionAndTrimKeepTheShape)
     EXPECT_FALSE(same.Trim(ON_Interval(2.0, 1.0)));
 }
 
+// A curve of the given order on the knots as they stand (clamped or not) through the points.
+ON_NurbsCurve OnKnots(int order, const std::vector<double>& knots,
+                      const std::vector<ON_3dPoint>& points)
+{
+    ON_NurbsCurve c(3, false, order, static_cast<int>(points.size()));
+    for (size_t i = 0; i < knots.size(); ++i)
+        c.SetKnot(static_cast<int>(i), knots[i]);
+    for (size_t i = 0; i < points.size(); ++i)
+        c.SetCV(static_cast<int>(i), points[i]);
+    return c;
+}
+
+// A quadratic on single knots: its domain [1, 2] ends short of the knot vector's ends.
+ON_NurbsCurve UnclampedQuadratic()
+{
+    return OnKnots(3, {0, 1, 2, 3},
+                   {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 1, 0), ON_3dPoint(2, 0, 0)});
+}
+
+TEST(NurbsCurve, TrimReachesTheEndsOfAnUnclampedCurve)
+{
+    const ON_NurbsCurve original = UnclampedQuadratic();
+    ASSERT_TRUE(original.IsValid());
+    ON_NurbsCurve piece(original);
+    ASSERT_TRUE(piece.Trim(ON_Interval(1.5, 2.0)));
+    EXPECT_EQ(Knots(piece), (std::vector<double>{1.5, 1.5, 2, 2}));
+    ASSERT_EQ(piece.CVCount(), 3);
+    ExpectNear(CV(piece, 0), ON_3dPoint(1, 0.75, 0), 1e-15);
+    ExpectNear(CV(piece, 1), ON_3dPoint(1.25, 0.75, 0), 1e-15);
+    ExpectNear(CV(piece, 2), ON_3dPoint(1.5, 0.5, 0), 1e-15);
+
+    for (const ON_Interval& interval : {ON_Interval(1.0, 1.5), ON_Interval(0.5, 1.25),
+                                        ON_Interval(1.2, 2.7), ON_Interval(1.0, 2.0 - 1e-9)})
+    {
+        ON_NurbsCurve part(original);
+        ASSERT_TRUE(part.Trim(interval)) << interval[0] << " " << interval[1];
+        const ON_Interval expected(std::max(interval[0], 1.0), std::min(interval[1], 2.0));
+        EXPECT_EQ(part.Domain(), expected);
+        EXPECT_TRUE(part.IsValid());
+        EXPECT_TRUE(part.IsClamped());
+        for (double s : {0.0, 0.3, 1.0})
+            ExpectNear(part.PointAt(expected.ParameterAt(s)),
+                       original.PointAt(expected.ParameterAt(s)), 1e-15);
+    }
+}
+
+TEST(NurbsCurve, TrimCutsAtTheRequestedParameterNearAKnot)
+{
+    const ON_NurbsCurve corner = OnKnots(
+        2, {100, 101, 102}, {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0), ON_3dPoint(1, 1, 0)});
+    ON_NurbsCurve before(corner);
+    ASSERT_TRUE(before.Trim(ON_Interval(100, 100.99999)));
+    EXPECT_EQ(before.Domain(), ON_Interval(100, 100.99999));
+    EXPECT_EQ(before.CVCount(), 2);
+    ExpectNear(before.PointAtEnd(), ON_3dPoint(0.99999, 0, 0), 1e-12);
+
+    // A sliver span before the knot is the curve's own and stays.
+    ON_NurbsCurve after(corner);
+    ASSERT_TRUE(after.Trim(ON_Interval(100.99999, 102)));
+    EXPECT_EQ(after.CVCount(), 3);
+    ExpectNear(after.PointAtStart(), ON_3dPoint(0.99999, 0, 0), 1e-12);
+    ExpectNear(CV(after, 1), ON_3dPoint(1, 0, 0), 0.0);
+
+    // One unit in the last place past the knot: no sliver span, and the end stays on the curve.
+    const double past = std::nextafter(101.0, 102.0);
+    ON_NurbsCurve rounded(corner);
+    ASSERT_TRUE(rounded.Trim(ON_Interval(100, past)));
+    EXPECT_EQ(rounded.Domain(), ON_Interval(100, past));
+    EXPECT_EQ(rounded.CVCount(), 2);
+    ExpectNear(rounded.PointAtEnd(), ON_3dPoint(1, 0, 0), 1e-13);
+
+    const double short_of = std::nextafter(101.0, 100.0);
+    ON_NurbsCurve rounded_start(corner);
+    ASSERT_TRUE(rounded_start.Trim(ON_Interval(short_of, 102)));
+    EXPECT_EQ(rounded_start.Domain(), ON_Interval(short_of, 102));
+    EXPECT_EQ(rounded_start.CVCount(), 2);
+    ExpectNear(rounded_start.PointAtStart(), ON_3dPoint(1, 0, 0), 1e-13);
+}
+
 TEST(NurbsCurve, IncreaseDegreeOfALine)
 {
     ON_NurbsCurve line = ClampedUniform(2, {ON_3dPoint(0, 0, 0), ON_3dPoint(2, 4, 6)});
@@ -330,6 +411,62 @@ TEST(NurbsCurve, IncreaseDegreeKeepsTheCurve)
     for (double t : {0.1, 0.9, 1.5})
         ExpectNear(raised.PointAt(t), arc.PointAt(t), 1e-14);
 }
+
+TEST(NurbsCurve, IncreaseDegreeClampsAnUnclampedCurve)
+{
+    const ON_NurbsCurve original = UnclampedQuadratic();
+    ON_NurbsCurve raised(original);
+    ASSERT_TRUE(raised.IncreaseDegree(3));
+    EXPECT_TRUE(raised.IsValid());
+    EXPECT_EQ(Knots(raised), (std::vector<double>{1, 1, 1, 2, 2, 2}));
+    for (double t : {1.0, 1.3, 1.5, 2.0})
+        ExpectNear(raised.PointAt(t), original.PointAt(t), 1e-15);
+
+    // A failed call leaves the curve as it was.
+    ON_NurbsCurve kept(original);
+    EXPECT_FALSE(kept.IncreaseDegree(1));
+    EXPECT_EQ(Knots(kept), Knots(original));
+    EXPECT_EQ(kept.Order(), 3);
+    EXPECT_EQ(kept.CVCount(), 3);
+}
+
+struct RaiseCase
+{
+    std::vector<double> knots; // of a quadratic
+    int degree;
+    std::vector<double> raised_knots;
+};
+
+class IncreaseDegreeKnots : public ::testing::TestWithParam<RaiseCase>
+{
+};
+
+TEST_P(IncreaseDegreeKnots, GrowEachMultiplicityByTheIncrease)
+{
+    const RaiseCase& c = GetParam();
+    std::vector<ON_3dPoint> points;
+    for (size_t i = 0; i + 1 < c.knots.size(); ++i)
+        points.emplace_back(static_cast<double>(i), static_cast<double>(i % 2), 0.5 * i * i);
+    const ON_NurbsCurve original = OnKnots(3, c.knots, points);
+    ON_NurbsCurve raised(original);
+    ASSERT_TRUE(raised.IncreaseDegree(c.degree));
+    EXPECT_EQ(Knots(raised), c.raised_knots);
+    EXPECT_EQ(raised.CVCount(), static_cast<int>(c.raised_knots.size()) - c.degree + 1);
+    EXPECT_TRUE(raised.IsValid());
+    for (double s : {0.0, 0.2, 0.5, 0.7, 1.0})
+    {
+        const double t = original.Domain().ParameterAt(s);
+        ExpectNear(raised.PointAt(t), original.PointAt(t), 1e-13);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IncreaseDegreeKnots,
+    ::testing::Values(RaiseCase{{0, 0, 1, 2, 2}, 3, {0, 0, 0, 1, 1, 2, 2, 2}},
+                      RaiseCase{{0, 0, 1, 1, 2, 2}, 3, {0, 0, 0, 1, 1, 1, 2, 2, 2}},
+                      RaiseCase{{0, 0, 1, 2, 2}, 4, {0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 2}},
+                      RaiseCase{{0, 0, 0.5, 3, 4, 4}, 3, {0, 0, 0, 0.5, 0.5, 3, 3, 4, 4, 4}},
+                      RaiseCase{{-1, 0, 1, 2, 3}, 3, {0, 0, 0, 1, 1, 2, 2, 2}}));
 
 TEST(NurbsCurve, AppendJoinsWithACornerKnot)
 {

@@ -207,6 +207,46 @@ TEST(NurbsSurface, RationalDerivativesMatchDifferences)
     ExpectNear(ON_3dPoint(dt), ON_3dPoint(dt_numeric), 1e-8);
 }
 
+TEST(NurbsSurface, NormalOnACollapsedSideIsItsLimitFromInside)
+{
+    // A bilinear patch whose side u = 0 is one point: a triangle.
+    ON_NurbsSurface triangle(3, false, 2, 2, 2, 2);
+    for (int dir = 0; dir < 2; ++dir)
+    {
+        triangle.SetKnot(dir, 0, 0.0);
+        triangle.SetKnot(dir, 1, 1.0);
+    }
+    triangle.SetCV(0, 0, ON_3dPoint(0, 0, 0));
+    triangle.SetCV(0, 1, ON_3dPoint(0, 0, 0));
+    triangle.SetCV(1, 0, ON_3dPoint(1, 0, 0));
+    triangle.SetCV(1, 1, ON_3dPoint(1, 1, 0));
+    for (const ON_2dPoint& uv :
+         {ON_2dPoint(0, 0), ON_2dPoint(0, 0.5), ON_2dPoint(0, 1), ON_2dPoint(0.5, 0.5)})
+        ExpectNear(ON_3dPoint(triangle.NormalAt(uv.x, uv.y)), ON_3dPoint(0, 0, 1), 1e-15);
+
+    // A rational patch whose side u = 1 is one point with different weights: there the partials
+    // are rounding noise, and the normal is still the one just inside.
+    ON_NurbsSurface cap(3, true, 3, 3, 3, 3);
+    for (int dir = 0; dir < 2; ++dir)
+        for (int k = 0; k < 4; ++k)
+            cap.SetKnot(dir, k, k < 2 ? 0.0 : 1.0);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+        {
+            const ON_3dPoint P =
+                i == 2 ? ON_3dPoint(2.3, 1.1, 0.7) : ON_3dPoint(i, j, 0.3 * i * j + 0.1 * j * j);
+            const double w = 1.0 + 0.3 * i + 0.2 * j;
+            cap.SetCV(i, j, ON_4dPoint(w * P.x, w * P.y, w * P.z, w));
+        }
+    ASSERT_TRUE(cap.IsValid());
+    for (double v : {0.0, 0.3, 0.8, 1.0})
+    {
+        const ON_3dVector N = cap.NormalAt(1.0, v);
+        EXPECT_NEAR(N.Length(), 1.0, 1e-15) << v;
+        ExpectNear(ON_3dPoint(N), ON_3dPoint(cap.NormalAt(1.0 - 1e-7, v)), 1e-5);
+    }
+}
+
 TEST(NurbsSurface, IsoCurvesLieOnTheSurface)
 {
     const ON_NurbsSurface s = GridSurface(true);

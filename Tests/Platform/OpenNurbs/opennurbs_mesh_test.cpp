@@ -548,9 +548,16 @@ TEST(MeshNormals, ComputedFromTheFaces)
     EXPECT_EQ(mesh.m_N[4], ON_3fVector(0, 1, 0));
     EXPECT_TRUE(mesh.IsValid());
 
-    mesh.SetVertex(5, ON_3dPoint(7, 7, 7)); // on no face: no direction
-    EXPECT_FALSE(mesh.ComputeVertexNormals());
-    EXPECT_EQ(mesh.m_N[5], ON_3fVector(0, 0, 0));
+    mesh.SetVertex(5, ON_3dPoint(7, 7, 7)); // on no face: up the z axis
+    EXPECT_TRUE(mesh.ComputeVertexNormals());
+    EXPECT_EQ(mesh.m_N[5], ON_3fVector(0, 0, 1));
+    EXPECT_EQ(mesh.m_N[4], ON_3fVector(0, 1, 0));
+
+    // Faces that cancel at a vertex leave it no direction either.
+    ON_Mesh folded = MakeMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {Tri(0, 1, 2), Tri(0, 2, 1)});
+    EXPECT_TRUE(folded.ComputeVertexNormals());
+    EXPECT_EQ(folded.m_N[0], ON_3fVector(0, 0, 1));
+    EXPECT_FALSE(MakeMesh({{0, 0, 0}}, {}).ComputeVertexNormals());
 
     ON_Mesh flat = MakeMesh({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {Tri(0, 1, 2)});
     EXPECT_FALSE(flat.ComputeFaceNormals());

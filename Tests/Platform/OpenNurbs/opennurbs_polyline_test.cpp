@@ -159,8 +159,10 @@ TEST(Polyline, PointAtUsesTheVertexIndexAsParameter)
     EXPECT_EQ(square.PointAt(1.5), ON_3dPoint(1, 0.5, 0));
     EXPECT_EQ(square.PointAt(2.0), ON_3dPoint(1, 1, 0));
     EXPECT_EQ(square.PointAt(3.25), ON_3dPoint(0, 0.75, 0));
-    EXPECT_EQ(square.PointAt(-1.0), ON_3dPoint(0, 0, 0));
     EXPECT_EQ(square.PointAt(9.0), ON_3dPoint(0, 0, 0));
+    // Before the start the first segment goes on.
+    EXPECT_EQ(square.PointAt(-1.0), ON_3dPoint(-1, 0, 0));
+    EXPECT_EQ(Polyline({{0, 0, 0}, {1, 0, 0}}).PointAt(-0.5), ON_3dPoint(-0.5, 0, 0));
     EXPECT_EQ(Polyline({{1, 2, 3}}).PointAt(0.5), ON_3dPoint(1, 2, 3));
     EXPECT_FALSE(ON_Polyline().PointAt(0.0).IsValid());
 }

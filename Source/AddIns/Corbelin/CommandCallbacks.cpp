@@ -1,8 +1,28 @@
 #include "CommandCallbacks.h"
 
-void Corbelin_Import() {}
+#include "ImportAddin.h"
+#include "ImportDriver.h"
 
-void Corbelin_Open(const wchar_t*) {}
+namespace
+{
+// The host while the add-in lives and the host has not ended; null otherwise.
+HostApp* LiveHost()
+{
+    return TheAddin != nullptr ? TheAddin->GetHost() : nullptr;
+}
+} // namespace
+
+void Corbelin_Import()
+{
+    if (HostApp* host = LiveHost())
+        HandleImportRequest(host, CString());
+}
+
+void Corbelin_Open(const wchar_t* path)
+{
+    if (HostApp* host = LiveHost())
+        HandleImportRequest(host, CString(path));
+}
 
 void Corbelin_Help() {}
 

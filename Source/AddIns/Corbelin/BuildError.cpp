@@ -1,0 +1,16 @@
+#include "BuildError.h"
+
+namespace
+{
+CString BuildErrorText;
+} // namespace
+
+CString GetBuildError()
+{
+    return BuildErrorText;
+}
+
+void SetBuildError(const CString& text)
+{
+    BuildErrorText = text;
+}

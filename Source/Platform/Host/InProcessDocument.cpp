@@ -1,30 +1,8 @@
 #include "InProcessDocument.h"
 
-#include "HostChecks.h"
 #include "InProcessBody.h"
 #include "InProcessSketchEntity.h"
-
-#include <cmath>
-
-namespace
-{
-double Distance(const RecordedPoint& first, const RecordedPoint& second)
-{
-    return std::hypot(first[0] - second[0], first[1] - second[1], first[2] - second[2]);
-}
-
-// An arc's start and end must lie on one circle around its centre.
-std::string CheckArc(const RecordedSketchEntity& arc)
-{
-    const double startRadius = Distance(arc.points[0], arc.points[1]);
-    const double endRadius = Distance(arc.points[0], arc.points[2]);
-    if (!(startRadius > 0.0) || !(endRadius > 0.0))
-        return "arc of zero radius";
-    if (std::abs(startRadius - endRadius) > 1e-6 * std::max(startRadius, endRadius))
-        return "arc ends at different distances from its centre";
-    return {};
-}
-} // namespace
+#include "SketchChecks.h"
 
 InProcessDocument::InProcessDocument(HostRuntime& runtime, RecordedDocument& record)
     : HostDispatchObject(runtime, "HostDocument #" + std::to_string(record.id)), m_record(record)
@@ -129,19 +107,16 @@ HRESULT InProcessDocument::SketchLine(double x1, double y1, double z1, double x2
 {
     const double values[] = {x1, y1, z1, x2, y2, z2};
     RecordedSketchEntity line{"line", ReadPoints(values, 2), 0.0, 0, {}};
-    return Sketch(HostOperation::SketchLine, entity, CheckFinite(values, 6, "line points"),
-                  std::move(line));
+    return Sketch(HostOperation::SketchLine, entity, CheckSketchLine(values), std::move(line));
 }
 
 HRESULT InProcessDocument::SketchCircle(double centerX, double centerY, double centerZ,
                                         double radius, IUnknown** entity)
 {
     const double values[] = {centerX, centerY, centerZ, radius};
-    std::string problem = CheckFinite(values, 4, "circle values");
-    if (problem.empty() && !(radius > 0.0))
-        problem = "circle radius not positive";
     RecordedSketchEntity circle{"circle", ReadPoints(values, 1), radius, 0, {}};
-    return Sketch(HostOperation::SketchCircle, entity, problem, std::move(circle));
+    return Sketch(HostOperation::SketchCircle, entity, CheckSketchCircle(values),
+                  std::move(circle));
 }
 
 HRESULT InProcessDocument::SketchArc(double centerX, double centerY, double centerZ, double startX,
@@ -150,24 +125,14 @@ HRESULT InProcessDocument::SketchArc(double centerX, double centerY, double cent
 {
     const double values[] = {centerX, centerY, centerZ, startX, startY, startZ, endX, endY, endZ};
     RecordedSketchEntity arc{"arc", ReadPoints(values, 3), 0.0, direction, {}};
-    std::string problem = CheckFinite(values, 9, "arc points");
-    if (problem.empty() && direction != 1 && direction != -1)
-        problem = "arc direction neither +1 nor -1";
-    if (problem.empty())
-        problem = CheckArc(arc);
-    return Sketch(HostOperation::SketchArc, entity, problem, std::move(arc));
+    return Sketch(HostOperation::SketchArc, entity, CheckSketchArc(values, direction),
+                  std::move(arc));
 }
 
 HRESULT InProcessDocument::SketchSplineThroughPoints(LONG pointCount, const double* points,
                                                      IUnknown** entity)
 {
-    std::string problem;
-    if (pointCount < 2)
-        problem = "spline through fewer than 2 points";
-    else if (pointCount > MaximumControlPoints)
-        problem = "spline through too many points";
-    else
-        problem = CheckFinite(points, 3 * std::size_t(pointCount), "spline points");
+    const std::string problem = CheckSketchSplineThroughPoints(pointCount, points);
     RecordedSketchEntity spline{"splineThroughPoints", {}, 0.0, 0, {}};
     if (problem.empty())
         spline.points = ReadPoints(points, std::size_t(pointCount));
@@ -177,16 +142,7 @@ HRESULT InProcessDocument::SketchSplineThroughPoints(LONG pointCount, const doub
 HRESULT InProcessDocument::SketchSplineByParams(const LONG* properties, const double* knots,
                                                 const double* controlPoints, IUnknown** entity)
 {
-    std::string problem;
-    if (properties == nullptr)
-        problem = "no spline properties";
-    else if (properties[0] != 3)
-        problem = "spline dimension not 3";
-    else
-        problem = CheckNurbs(properties[1], properties[2], properties[3], knots, "spline");
-    if (problem.empty())
-        problem =
-            CheckFinite(controlPoints, 3 * std::size_t(properties[2]), "spline control points");
+    const std::string problem = CheckSketchSplineByParams(properties, knots, controlPoints);
     RecordedSketchEntity spline{"splineByParams", {}, 0.0, 0, {}};
     if (problem.empty())
     {

@@ -138,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, HostSketchRefusals,
     ::testing::Values(BadEntity{"LineNotFinite", [](HostDocument& d, IUnknown** e)
                                 { return d.SketchLine(0, 0, 0, NaN, 0, 0, e); }},
+                      BadEntity{"LineOfZeroLength", [](HostDocument& d, IUnknown** e)
+                                { return d.SketchLine(1, 2, 3, 1, 2, 3, e); }},
                       BadEntity{"CircleOfZeroRadius", [](HostDocument& d, IUnknown** e)
                                 { return d.SketchCircle(0, 0, 0, 0, e); }},
                       BadEntity{"ArcDirectionZero", [](HostDocument& d, IUnknown** e)
@@ -152,6 +154,20 @@ INSTANTIATE_TEST_SUITE_P(
                                 }},
                       BadEntity{"SplineThroughNoPoints", [](HostDocument& d, IUnknown** e)
                                 { return d.SketchSplineThroughPoints(0, nullptr, e); }},
+                      BadEntity{"SplineThroughAPointTwiceInARow",
+                                [](HostDocument& d, IUnknown** e)
+                                {
+                                    const double points[] = {0, 0, 0, 1, 1, 1, 1, 1, 1};
+                                    return d.SketchSplineThroughPoints(3, points, e);
+                                }},
+                      BadEntity{"SplineOrderAboveCount",
+                                [](HostDocument& d, IUnknown** e)
+                                {
+                                    const LONG properties[] = {3, 3, 2, 0};
+                                    const double knots[] = {0, 0, 0, 1, 1};
+                                    const double points[] = {0, 0, 0, 1, 1, 1};
+                                    return d.SketchSplineByParams(properties, knots, points, e);
+                                }},
                       BadEntity{"SplineDecreasingKnots",
                                 [](HostDocument& d, IUnknown** e)
                                 {

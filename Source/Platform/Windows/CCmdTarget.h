@@ -30,6 +30,10 @@ public:
     // handler information asked for, it tells the handling target and calls nothing.
     virtual BOOL OnEvent(UINT idCtrl, AFX_EVENT* pEvent, AFX_CMDHANDLERINFO* pHandlerInfo);
 
+    // Calls the handler that the message maps give for the command code of the control (the
+    // class's own map first, then its bases'); FALSE when none is listed.
+    virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+
     // The wait cursor of the application, counted: shown from the first Begin to the End that
     // matches it. Restore shows it again when a count is open (after a dialog hid it).
     void BeginWaitCursor();

@@ -106,6 +106,12 @@ CString CString::Mid(int first, int count) const
     return part;
 }
 
+int CString::ReverseFind(WCHAR character) const
+{
+    const std::size_t found = m_text.rfind(character);
+    return found == std::wstring::npos ? -1 : int(found);
+}
+
 int CString::Find(WCHAR character, int start) const
 {
     if (start < 0 || start >= GetLength())

@@ -52,6 +52,8 @@ public:
     // The position of the first match at or after start, or -1.
     int Find(WCHAR character, int start = 0) const;
     int Find(LPCWSTR text, int start = 0) const;
+    // The position of the last occurrence of the character, or -1.
+    int ReverseFind(WCHAR character) const;
 
     CString& MakeUpper();
     CString& MakeLower();

@@ -1,5 +1,7 @@
 #include "CWnd.h"
+#include "WindowStyles.h"
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_set>
 
@@ -53,13 +55,22 @@ CWnd::~CWnd()
     DestroyWindow();
 }
 
-BOOL CWnd::Create(LPCTSTR, LPCTSTR, DWORD, const RECT& rect, CWnd*, UINT)
+BOOL CWnd::Create(LPCTSTR, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                  UINT id)
 {
     if (m_hWnd != nullptr)
     {
         return FALSE;
     }
     m_hWnd = AllocateHandle();
+    m_text = windowName;
+    m_style = style;
+    m_id = id;
+    if (parent != nullptr && parent->m_hWnd != nullptr)
+    {
+        m_parent = parent;
+        parent->m_children.push_back(this);
+    }
     m_clientRect = CRect(0, 0, rect.right - rect.left, rect.bottom - rect.top);
     m_updateRect = CRect();
     return TRUE;
@@ -71,9 +82,59 @@ BOOL CWnd::DestroyWindow()
     {
         return FALSE;
     }
+    while (!m_children.empty())
+    {
+        m_children.back()->DestroyWindow();
+    }
+    if (m_parent != nullptr)
+    {
+        auto& siblings = m_parent->m_children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        m_parent = nullptr;
+    }
     ReleaseHandle(m_hWnd);
     m_hWnd = nullptr;
     return TRUE;
+}
+
+BOOL CWnd::EnableWindow(BOOL enable)
+{
+    const BOOL wasDisabled = (m_style & WS_DISABLED) != 0 ? TRUE : FALSE;
+    m_style = enable ? (m_style & ~WS_DISABLED) : (m_style | WS_DISABLED);
+    return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const
+{
+    return m_hWnd != nullptr && (m_style & WS_DISABLED) == 0 ? TRUE : FALSE;
+}
+
+void CWnd::SetWindowText(LPCTSTR text)
+{
+    m_text = text;
+}
+
+CWnd* CWnd::GetNextWindow() const
+{
+    if (m_parent == nullptr)
+    {
+        return nullptr;
+    }
+    const auto& siblings = m_parent->m_children;
+    const auto at = std::find(siblings.begin(), siblings.end(), this);
+    return at != siblings.end() && at + 1 != siblings.end() ? *(at + 1) : nullptr;
+}
+
+CWnd* CWnd::GetDlgItem(int id) const
+{
+    for (CWnd* child : m_children)
+    {
+        if (child->GetDlgCtrlID() == id)
+        {
+            return child;
+        }
+    }
+    return nullptr;
 }
 
 void CWnd::GetClientRect(LPRECT rect) const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CString.h"
+#include "FileChooser.h"
+#include "ModalDialog.h"
 #include "WindowsExport.h"
 #include "WindowsTypes.h"
 
@@ -28,6 +30,15 @@ public:
     virtual void SetProgressPosition(int window, double position) = 0;
     virtual void SetProgressStatus(int window, const CString& status) = 0;
     virtual void EndProgress(int window) = 0;
+
+    // Shows a modal dialog and acts on it as its person would, until the dialog has ended or
+    // the desktop has nothing more to do with it (the dialog then closes itself as cancelled).
+    virtual void RunModalDialog(ModalDialog& dialog) = 0;
+    // Asks for a file: true with the path chosen, false when the person cancelled.
+    virtual bool ChooseFile(const FileChooserRequest& request, CString& path) = 0;
+    // Opens an existing document with the system's handler for it: a value above 32 when it
+    // opened, else a ShellExecuteW failure code (SE_ERR_NOASSOC when nothing can open it).
+    virtual int OpenDocument(const CString& path) = 0;
 
     // The wait cursor goes on or off. A desktop without a pointer shows nothing.
     virtual void ShowWaitCursor(bool shown) { static_cast<void>(shown); }

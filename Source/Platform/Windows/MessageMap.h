@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WindowStyles.h"
 #include "WindowsTypes.h"
 
 class CCmdTarget;
@@ -24,8 +25,15 @@ struct AFX_MSGMAP
     const AFX_MSGMAP_ENTRY* lpEntries;
 };
 
-// The signature code that ends a table.
+// Handler signatures: the code that ends a table, and a command handler taking nothing.
 constexpr UINT_PTR AfxSig_end = 0;
+constexpr UINT_PTR AfxSigCmd_v = 12;
+
+// Command entries: WM_COMMAND from a control (or menu item) with the id; a button click is the
+// plain command code, as on Windows.
+#define ON_COMMAND(id, memberFxn)                                                                  \
+    {WM_COMMAND, BN_CLICKED, UINT(id), UINT(id), AfxSigCmd_v, static_cast<AFX_PMSG>(memberFxn)},
+#define ON_BN_CLICKED(id, memberFxn) ON_COMMAND(id, memberFxn)
 
 #define DECLARE_MESSAGE_MAP()                                                                      \
 protected:                                                                                         \

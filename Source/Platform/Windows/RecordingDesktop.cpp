@@ -1,4 +1,5 @@
 #include "RecordingDesktop.h"
+#include "MessageBox.h"
 
 void RecordingDesktop::QueueAnswer(int answer)
 {
@@ -18,10 +19,43 @@ std::vector<DesktopEvent> RecordingDesktop::EventsOf(DesktopEvent::Kind kind) co
     return events;
 }
 
+void RecordingDesktop::QueueDialogClick(int control)
+{
+    m_dialogActions.push_back({DialogAction::Kind::Click, control, CString(), -1});
+}
+
+void RecordingDesktop::QueueDialogText(int control, const CString& text)
+{
+    m_dialogActions.push_back({DialogAction::Kind::Type, control, text, -1});
+}
+
+void RecordingDesktop::QueueDialogSelection(int control, int index)
+{
+    m_dialogActions.push_back({DialogAction::Kind::Select, control, CString(), index});
+}
+
+void RecordingDesktop::QueueFileChoice(const CString& path)
+{
+    m_fileChoices.emplace_back(path);
+}
+
+void RecordingDesktop::QueueFileCancel()
+{
+    m_fileChoices.emplace_back(std::nullopt);
+}
+
+void RecordingDesktop::QueueOpenResult(int result)
+{
+    m_openResults.push_back(result);
+}
+
 void RecordingDesktop::Clear()
 {
     m_events.clear();
     m_answers.clear();
+    m_dialogActions.clear();
+    m_fileChoices.clear();
+    m_openResults.clear();
 }
 
 int RecordingDesktop::ShowMessageBox(const CString& caption, const CString& text, UINT type)
@@ -91,4 +125,72 @@ void RecordingDesktop::ShowWaitCursor(bool shown)
     DesktopEvent event{DesktopEvent::Kind::WaitCursor, CString(), CString()};
     event.shown = shown;
     m_events.push_back(event);
+}
+
+void RecordingDesktop::RunModalDialog(ModalDialog& dialog)
+{
+    DesktopEvent shown{DesktopEvent::Kind::DialogShown, dialog.Title(), CString()};
+    shown.shown = true;
+    shown.controls = dialog.Controls();
+    m_events.push_back(shown);
+    while (dialog.IsOpen() && !m_dialogActions.empty())
+    {
+        const DialogAction action = m_dialogActions.front();
+        m_dialogActions.pop_front();
+        // Recorded before it is played, so that what it brings about (a prompt) follows it.
+        const std::size_t recorded = m_events.size();
+        m_events.push_back({DesktopEvent::Kind::DialogStep, dialog.Title(), action.text});
+        bool taken = false;
+        switch (action.kind)
+        {
+        case DialogAction::Kind::Click:
+            taken = dialog.Click(action.control);
+            break;
+        case DialogAction::Kind::Type:
+            taken = dialog.SetText(action.control, action.text);
+            break;
+        case DialogAction::Kind::Select:
+            taken = dialog.SelectItem(action.control, action.index);
+            break;
+        }
+        DesktopEvent& event = m_events[recorded];
+        event.action = action;
+        event.answer = taken ? 1 : 0;
+        event.shown = dialog.IsOpen();
+        event.controls = dialog.Controls();
+    }
+}
+
+bool RecordingDesktop::ChooseFile(const FileChooserRequest& request, CString& path)
+{
+    std::optional<CString> choice;
+    if (!m_fileChoices.empty())
+    {
+        choice = m_fileChoices.front();
+        m_fileChoices.pop_front();
+    }
+    DesktopEvent event{DesktopEvent::Kind::FileChooser, CString(), choice.value_or(CString())};
+    event.request = request;
+    event.answer = choice ? IDOK : IDCANCEL;
+    m_events.push_back(event);
+    if (choice)
+    {
+        path = *choice;
+    }
+    return choice.has_value();
+}
+
+int RecordingDesktop::OpenDocument(const CString& path)
+{
+    // Any value above 32 means success; ShellExecuteW's callers test only that.
+    int result = 42;
+    if (!m_openResults.empty())
+    {
+        result = m_openResults.front();
+        m_openResults.pop_front();
+    }
+    DesktopEvent event{DesktopEvent::Kind::OpenDocument, CString(), path};
+    event.answer = result;
+    m_events.push_back(event);
+    return result;
 }

@@ -4,7 +4,24 @@
 #include "WindowsExport.h"
 
 #include <deque>
+#include <optional>
 #include <vector>
+
+// One action of a person at a modal dialog.
+struct DialogAction
+{
+    enum class Kind
+    {
+        Click,  // a button, check box or radio button
+        Type,   // replace an edit control's text
+        Select, // choose an item of a combo box
+    };
+
+    Kind kind;
+    int control;
+    CString text; // Type
+    int index;    // Select
+};
 
 // One thing shown on a recording desktop.
 struct DesktopEvent
@@ -18,7 +35,12 @@ struct DesktopEvent
         ProgressPosition,
         ProgressStatus,
         ProgressEnd,
-        WaitCursor
+        WaitCursor,
+        DialogShown,  // a modal dialog opened: caption, controls
+        DialogStep,   // an action on it: action, answer 1 when taken (0 refused), controls
+                      // after it, shown while the dialog stays open
+        FileChooser,  // a file dialog: request, answer IDOK with the path in text, or IDCANCEL
+        OpenDocument  // a document opened: text the path, answer the result
     };
 
     Kind kind;
@@ -30,16 +52,31 @@ struct DesktopEvent
     double minimum = 0.0;
     double maximum = 0.0;
     double position = 0.0;
-    bool shown = false; // the wait cursor went on
+    bool shown = false; // the wait cursor went on; the dialog is still open
+    DialogAction action{};
+    std::vector<DialogControlState> controls{};
+    FileChooserRequest request{};
 };
 
-// The desktop of tests: it shows nothing, records every call in order and answers message boxes
-// from a queue of scripted answers (the box's positive answer when the queue is empty).
+// The desktop of tests: it shows nothing, records every call in order and plays a script: message
+// boxes take their answers from a queue (the box's positive answer when it is empty), modal
+// dialogs take actions from a queue while they stay open (a dialog still open when the queue is
+// empty is closed), file dialogs take paths or cancels from a queue (cancel when it is empty),
+// and opening a document takes its result from a queue (success when it is empty).
 class WINDOWS_PLATFORM_API RecordingDesktop : public Desktop
 {
 public:
     // The answer of the next message box not yet answered.
     void QueueAnswer(int answer);
+    // Actions at modal dialogs, in the order they are played.
+    void QueueDialogClick(int control);
+    void QueueDialogText(int control, const CString& text);
+    void QueueDialogSelection(int control, int index);
+    // The next file dialog's answer: a path, or cancel.
+    void QueueFileChoice(const CString& path);
+    void QueueFileCancel();
+    // The result of the next document opened (a value of 32 or less fails).
+    void QueueOpenResult(int result);
 
     const std::vector<DesktopEvent>& Events() const { return m_events; }
     // The recorded events of one kind, in order.
@@ -55,6 +92,9 @@ public:
     void SetProgressStatus(int window, const CString& status) override;
     void EndProgress(int window) override;
     void ShowWaitCursor(bool shown) override;
+    void RunModalDialog(ModalDialog& dialog) override;
+    bool ChooseFile(const FileChooserRequest& request, CString& path) override;
+    int OpenDocument(const CString& path) override;
 
     // The window MainWindow answers; null at first.
     void SetMainWindow(CWnd* window) { m_mainWindow = window; }
@@ -63,6 +103,9 @@ public:
 private:
     std::vector<DesktopEvent> m_events;
     std::deque<int> m_answers;
+    std::deque<DialogAction> m_dialogActions;
+    std::deque<std::optional<CString>> m_fileChoices;
+    std::deque<int> m_openResults;
     int m_lastWindow = 0;
     CWnd* m_mainWindow = nullptr;
 };

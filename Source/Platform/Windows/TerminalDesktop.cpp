@@ -20,10 +20,19 @@ int Percent(double minimum, double maximum, double position)
 }
 } // namespace
 
-TerminalDesktop::TerminalDesktop() : TerminalDesktop(stderr, isatty(fileno(stderr)) != 0) {}
+TerminalDesktop::TerminalDesktop()
+    : TerminalDesktop(stderr, isatty(fileno(stderr)) != 0,
+                      isatty(fileno(stdin)) != 0 && isatty(fileno(stderr)) != 0 ? stdin : nullptr)
+{
+}
 
 TerminalDesktop::TerminalDesktop(std::FILE* stream, bool drawsProgress)
-    : m_stream(stream), m_drawsProgress(drawsProgress)
+    : TerminalDesktop(stream, drawsProgress, nullptr)
+{
+}
+
+TerminalDesktop::TerminalDesktop(std::FILE* stream, bool drawsProgress, std::FILE* answers)
+    : m_stream(stream), m_drawsProgress(drawsProgress), m_answers(answers)
 {
 }
 

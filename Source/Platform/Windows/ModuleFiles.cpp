@@ -1,0 +1,133 @@
+#include "ModuleFiles.h"
+#include "CString.h"
+#include "TextEncoding.h"
+
+#include <climits>
+#include <cstdlib>
+#include <cwctype>
+#include <dlfcn.h>
+#include <link.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct LoadedModule
+{
+    HMODULE handle;
+    std::string path; // empty for the program
+};
+
+// Every module in load order, the program first.
+std::vector<LoadedModule> LoadedModules()
+{
+    std::vector<LoadedModule> modules;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data)
+        {
+            for (int i = 0; i < info->dlpi_phnum; ++i)
+            {
+                if (info->dlpi_phdr[i].p_type == PT_LOAD)
+                {
+                    const void* start =
+                        reinterpret_cast<const void*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
+                    const HMODULE handle = ModuleHolding(start);
+                    if (handle != nullptr)
+                    {
+                        const char* name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+                        static_cast<std::vector<LoadedModule>*>(data)->push_back({handle, name});
+                    }
+                    break;
+                }
+            }
+            return 0;
+        },
+        &modules);
+    return modules;
+}
+
+// The file name without folder and extension, and without the "lib" of a shared library.
+std::wstring Stem(const std::wstring& path, bool sharedLibrary)
+{
+    std::wstring stem = path.substr(path.find_last_of(L"/\\") + 1);
+    stem = stem.substr(0, stem.find(L'.'));
+    if (sharedLibrary && stem.compare(0, 3, L"lib") == 0 && stem.size() > 3)
+    {
+        stem.erase(0, 3);
+    }
+    for (wchar_t& c : stem)
+    {
+        c = wchar_t(std::towlower(wint_t(c)));
+    }
+    return stem;
+}
+
+std::wstring Wide(const std::string& text)
+{
+    return WideFromUtf8(text.data(), text.size());
+}
+
+std::string RealPath(const std::string& path)
+{
+    char* real = realpath(path.c_str(), nullptr);
+    if (real == nullptr)
+    {
+        return path;
+    }
+    std::string result = real;
+    std::free(real);
+    return result;
+}
+} // namespace
+
+HMODULE ModuleHolding(const void* address)
+{
+    Dl_info info{};
+    return dladdr(address, &info) != 0 ? static_cast<HMODULE>(info.dli_fbase) : nullptr;
+}
+
+HMODULE GetModuleHandleW(LPCWSTR moduleName)
+{
+    const std::vector<LoadedModule> modules = LoadedModules();
+    if (moduleName == nullptr)
+    {
+        return modules.empty() ? nullptr : modules.front().handle;
+    }
+    const std::wstring wanted = Stem(moduleName, false);
+    for (std::size_t i = 1; i < modules.size(); ++i)
+    {
+        if (!modules[i].path.empty() && Stem(Wide(modules[i].path), true) == wanted)
+        {
+            return modules[i].handle;
+        }
+    }
+    return nullptr;
+}
+
+DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size)
+{
+    const std::vector<LoadedModule> modules = LoadedModules();
+    if (module == nullptr && !modules.empty())
+    {
+        module = modules.front().handle;
+    }
+    std::string path;
+    bool found = false;
+    for (std::size_t i = 0; i < modules.size() && !found; ++i)
+    {
+        if (modules[i].handle == module)
+        {
+            path = i == 0 ? RealPath("/proc/self/exe") : RealPath(modules[i].path);
+            found = true;
+        }
+    }
+    if (!found || size == 0)
+    {
+        return 0;
+    }
+    const std::wstring wide = Wide(path);
+    const DWORD length = wide.size() < size ? DWORD(wide.size()) : size - 1;
+    wide.copy(fileName, length);
+    fileName[length] = L'\0';
+    return wide.size() < size ? length : size;
+}

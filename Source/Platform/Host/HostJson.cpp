@@ -78,7 +78,15 @@ json Body(const RecordedBody& body)
     json facets = json::array();
     for (const RecordedFacet& facet : body.facets)
         facets.push_back({{"corners", json(facet.corners)}, {"normal", facet.normal}});
-    return {{"id", body.id}, {"surfaces", surfaces}, {"facets", facets}, {"knits", body.knits}};
+    json faces = json::array();
+    for (const RecordedFace& face : body.faces)
+        faces.push_back({{"kind", face.kind},
+                         {"index", face.index},
+                         {"edges", face.edges},
+                         {"freeEdges", face.freeEdges}});
+    return {{"id", body.id},        {"surfaces", surfaces}, {"facets", facets},
+            {"knits", body.knits},  {"faces", faces},       {"freeEdges", body.freeEdges},
+            {"closed", body.closed}};
 }
 
 json Document(const RecordedDocument& document)

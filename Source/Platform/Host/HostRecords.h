@@ -107,6 +107,18 @@ struct RecordedFacet
     RecordedPoint normal{};
 };
 
+// A face of a knitted body: a planar facet, or a surface that was trimmed or bounded.
+struct RecordedFace
+{
+    // "facet" or "surface".
+    std::string kind;
+    // Into the body's facets or surfaces.
+    int index = 0;
+    // Boundary edges of nonzero length, and those that no other face shares.
+    int edges = 0;
+    int freeEdges = 0;
+};
+
 struct RecordedBody
 {
     int id = 0;
@@ -114,6 +126,11 @@ struct RecordedBody
     std::vector<RecordedFacet> facets;
     // How often MakeBodyFromSurfaces made the body.
     int knits = 0;
+    // What the last knit found: the faces, the edges left without a partner, and whether there
+    // were faces and none was left (a closed body).
+    std::vector<RecordedFace> faces;
+    int freeEdges = 0;
+    bool closed = false;
 };
 
 struct RecordedDocument

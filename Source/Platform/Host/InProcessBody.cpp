@@ -1,5 +1,7 @@
 #include "InProcessBody.h"
 
+#include "BodyChecks.h"
+#include "BodyKnitting.h"
 #include "HostChecks.h"
 #include "InProcessSurface.h"
 
@@ -161,12 +163,19 @@ HRESULT InProcessBody::AddPlanarFacet(LONG cornerCount, const double* corners, c
         problem = CheckFinite(corners, 3 * std::size_t(cornerCount), "facet corners");
     if (problem.empty())
         problem = CheckFinite(normal, 3, "facet normal");
+    RecordedFacet facet;
+    if (problem.empty())
+    {
+        facet = {ReadPoints(corners, std::size_t(cornerCount)), {normal[0], normal[1], normal[2]}};
+        problem = CheckPlanarCorners(facet.corners);
+    }
+    if (problem.empty())
+        problem = CheckFacetNormal(facet.normal);
     if (!problem.empty())
         return call.Refuse(E_INVALIDARG, problem);
     if (call.Faulted())
         return call.Fault();
-    m_record.facets.push_back(
-        {ReadPoints(corners, std::size_t(cornerCount)), {normal[0], normal[1], normal[2]}});
+    m_record.facets.push_back(std::move(facet));
     return call.Done(S_OK);
 }
 
@@ -178,9 +187,12 @@ HRESULT InProcessBody::MakeBodyFromSurfaces(VARIANT_BOOL* made)
     *made = VARIANT_FALSE;
     if (call.Faulted())
         return call.Fault();
-    if (m_record.surfaces.empty() && m_record.facets.empty())
-        return call.Done(S_OK, "nothing to knit");
+    KnitBody(m_record);
+    if (m_record.faces.empty())
+        return call.Done(S_OK, "no face to knit");
     ++m_record.knits;
     *made = VARIANT_TRUE;
-    return call.Done(S_OK);
+    return call.Done(S_OK, m_record.closed
+                               ? "closed"
+                               : "open: " + std::to_string(m_record.freeEdges) + " free edges");
 }

@@ -1,5 +1,6 @@
 #include "InProcessSurface.h"
 
+#include "BodyChecks.h"
 #include "HostChecks.h"
 
 namespace
@@ -66,8 +67,10 @@ HRESULT InProcessSurface::AddTrimLoop(LONG curveCount, const LONG* orders, const
     HostCall call(*this, HostOperation::AddTrimLoop);
     RecordedTrimLoop loop;
     loop.reservedWasNull = reserved == nullptr;
-    const std::string problem = ReadLoop(curveCount, orders, dimensions, periodicFlags, knotCounts,
-                                         controlPointCounts, knots, controlPoints, loop);
+    std::string problem = ReadLoop(curveCount, orders, dimensions, periodicFlags, knotCounts,
+                                   controlPointCounts, knots, controlPoints, loop);
+    if (problem.empty())
+        problem = CheckClosedLoop(loop);
     if (!problem.empty())
         return call.Refuse(E_INVALIDARG, problem);
     if (call.Faulted())

@@ -27,16 +27,16 @@ struct SurfaceData
     }
 };
 
-// One straight curve of order 2: two knots more than control points.
+// One closed curve of order 2 round a triangle: two knots more than control points.
 struct LoopData
 {
     std::vector<LONG> orders{2};
     std::vector<LONG> dimensions{-3};
     std::vector<LONG> periodic{0};
-    std::vector<LONG> knotCounts{4};
-    std::vector<LONG> pointCounts{2};
-    std::vector<double> knots{0, 0, 1, 1};
-    std::vector<double> points{0, 0, 0, 1, 1, 0};
+    std::vector<LONG> knotCounts{6};
+    std::vector<LONG> pointCounts{4};
+    std::vector<double> knots{0, 0, 1, 2, 3, 3};
+    std::vector<double> points{0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0};
 
     HRESULT Send(HostSurface& surface) const
     {
@@ -121,7 +121,7 @@ TEST_F(HostBodies, TrimmingNeedsALoopOnTheLastSurface)
     EXPECT_TRUE(recorded.trimmed);
     ASSERT_EQ(recorded.trimLoops.size(), 1u);
     EXPECT_EQ(recorded.trimLoops[0].curves.at(0).dimension, -3);
-    EXPECT_EQ(recorded.trimLoops[0].curves.at(0).controlPoints.at(1), (RecordedPoint{1, 1, 0}));
+    EXPECT_EQ(recorded.trimLoops[0].curves.at(0).controlPoints.at(2), (RecordedPoint{1, 1, 0}));
 }
 
 struct BadLoop
@@ -147,18 +147,15 @@ TEST_P(HostTrimLoopRefusals, BadLoopsAreRefusedAndNotRecorded)
 INSTANTIATE_TEST_SUITE_P(
     Table, HostTrimLoopRefusals,
     ::testing::Values(BadLoop{"NoCurves", [](LoopData& d) { d.orders.clear(); }},
-                      BadLoop{"KnotCountDisagrees", [](LoopData& d) { d.knotCounts[0] = 5; }},
+                      BadLoop{"KnotCountDisagrees", [](LoopData& d) { d.knotCounts[0] = 7; }},
                       BadLoop{"DimensionTwo", [](LoopData& d) { d.dimensions[0] = 2; }},
-                      BadLoop{"DecreasingKnots",
-                              [](LoopData& d) {
-                                  d.knots = {0, 1, 0, 1};
-                              }},
+                      BadLoop{"DecreasingKnots", [](LoopData& d) { d.knots = {0, 1, 0, 2, 3, 3}; }},
                       BadLoop{"PointNotFinite", [](LoopData& d) { d.points[4] = Infinity; }},
                       BadLoop{"OrderOne",
                               [](LoopData& d)
                               {
                                   d.orders[0] = 1;
-                                  d.knotCounts[0] = 3;
+                                  d.knotCounts[0] = 5;
                               }}),
     [](const auto& suite) { return std::string(suite.param.name); });
 
@@ -216,3 +213,116 @@ TEST_F(HostBodies, OnlyABodyWithSomethingInItIsKnitted)
     EXPECT_EQ(made, VARIANT_TRUE);
     EXPECT_EQ(RecordedBodyOf().knits, 1);
 }
+
+struct FacetCase
+{
+    const char* name;
+    std::vector<double> corners;
+    std::vector<double> normal;
+    HRESULT expected;
+};
+
+class HostFacetChecks : public HostPartFixture, public ::testing::WithParamInterface<FacetCase>
+{
+};
+
+TEST_P(HostFacetChecks, FacetsLieInOnePlaneWithAUnitOrZeroNormal)
+{
+    const FacetCase& facet = GetParam();
+    EXPECT_EQ(body->AddPlanarFacet(LONG(facet.corners.size() / 3), facet.corners.data(),
+                                   facet.normal.data()),
+              facet.expected);
+    EXPECT_EQ(RecordedBodyOf().facets.size(), facet.expected == S_OK ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HostFacetChecks,
+    ::testing::Values(
+        FacetCase{"FlatQuad", {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0}, {0, 0, 1}, S_OK},
+        FacetCase{"TwistedQuad", {0, 0, 0, 1, 0, 0, 1, 1, 0.01, 0, 1, 0}, {0, 0, 1}, E_INVALIDARG},
+        FacetCase{
+            "QuadTwistedByRounding", {0, 0, 0, 1, 0, 0, 1, 1, 1e-13, 0, 1, 0}, {0, 0, 1}, S_OK},
+        // A millimetre quad far from the origin, in metres.
+        FacetCase{"SmallQuadFarAway",
+                  {100, 200, 3, 100.001, 200, 3, 100.001, 200.001, 3, 100, 200.001, 3},
+                  {0, 0, 1},
+                  S_OK},
+        FacetCase{"TwistedSmallQuad",
+                  {0, 0, 0, 1e-3, 0, 0, 1e-3, 1e-3, 1e-5, 0, 1e-3, 0},
+                  {0, 0, 1},
+                  E_INVALIDARG},
+        FacetCase{"CollinearTriangleZeroNormal", {0, 0, 0, 1, 0, 0, 2, 0, 0}, {0, 0, 0}, S_OK},
+        FacetCase{"NormalTooLong", {0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 0, 2}, E_INVALIDARG},
+        FacetCase{"NormalTooShort", {0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 0.6, 0}, E_INVALIDARG}),
+    [](const auto& suite) { return std::string(suite.param.name); });
+
+namespace
+{
+// A loop of straight curves of order 2 (knots 0, 0, 1, 1), one per pair of points.
+struct LineLoop
+{
+    std::vector<std::pair<RecordedPoint, RecordedPoint>> lines;
+
+    HRESULT Send(HostSurface& surface) const
+    {
+        const std::size_t count = lines.size();
+        std::vector<LONG> orders(count, 2);
+        std::vector<LONG> dimensions(count, 3);
+        std::vector<LONG> periodic(count, 0);
+        std::vector<LONG> knotCounts(count, 4);
+        std::vector<LONG> pointCounts(count, 2);
+        std::vector<double> knots;
+        std::vector<double> points;
+        for (const auto& [from, to] : lines)
+        {
+            knots.insert(knots.end(), {0, 0, 1, 1});
+            points.insert(points.end(), from.begin(), from.end());
+            points.insert(points.end(), to.begin(), to.end());
+        }
+        if (count > 0)
+            dimensions[0] = -3;
+        return surface.AddTrimLoop(LONG(count), orders.data(), dimensions.data(), periodic.data(),
+                                   knotCounts.data(), pointCounts.data(), knots.data(),
+                                   points.data(), nullptr);
+    }
+};
+
+const RecordedPoint A{0, 0, 0}, B{1, 0, 0}, C{1, 0, -1}, D{0, 0, -1};
+
+struct LoopCase
+{
+    const char* name;
+    LineLoop loop;
+    HRESULT expected;
+};
+} // namespace
+
+class HostLoopChecks : public HostPartFixture, public ::testing::WithParamInterface<LoopCase>
+{
+};
+
+TEST_P(HostLoopChecks, LoopsCloseIntoOneCycleWithCurvesTakenEitherWay)
+{
+    const double origin[] = {0, 0, 0};
+    const double normal[] = {0, -1, 0};
+    Held<HostSurface> surface;
+    ASSERT_EQ(body->MakePlaneSurface(origin, normal, surface.Out()), S_OK);
+    EXPECT_EQ(GetParam().loop.Send(*surface.Get()), GetParam().expected);
+    EXPECT_EQ(RecordedBodyOf().surfaces.at(0).trimLoops.size(),
+              GetParam().expected == S_OK ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HostLoopChecks,
+    ::testing::Values(
+        LoopCase{"HeadToTail", {{{A, B}, {B, C}, {C, D}, {D, A}}}, S_OK},
+        // Top edge, both verticals running down, bottom edge: a wall's loop.
+        LoopCase{"VerticalsBothDownwards", {{{A, B}, {A, D}, {D, C}, {B, C}}}, S_OK},
+        LoopCase{"EndsWithinRounding", {{{A, B}, {B, C}, {C, D}, {D, {1e-9, 0, 0}}}}, S_OK},
+        LoopCase{"ThreeSidesOnly", {{{A, B}, {B, C}, {C, D}}}, E_INVALIDARG},
+        LoopCase{"GapAtOneCorner", {{{A, B}, {B, C}, {C, D}, {D, {1e-3, 0, 0}}}}, E_INVALIDARG},
+        LoopCase{
+            "TwoSeparateCycles",
+            {{{A, B}, {B, C}, {C, A}, {D, {0, 0, -2}}, {{0, 0, -2}, {1, 0, -2}}, {{1, 0, -2}, D}}},
+            E_INVALIDARG}),
+    [](const auto& suite) { return std::string(suite.param.name); });

@@ -2,6 +2,7 @@
 
 #include "PixChecks.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -20,19 +21,29 @@ static_assert(sizeof(ON_MeshFace) == PixFormat::FaceSize, "faces are read in pla
 // Elements are read a slice at a time, so that each slice is checked while it is in the cache.
 constexpr std::size_t SliceBytes = 1 << 18;
 
-// Reads count elements of a section's payload into destination, slice by slice, calling
-// check(first index, slice, slice count) on each.
-template <class T, class Check>
-void ReadElements(PixInputFile& file, PixInputFile::Section& section, T* destination,
-                  std::size_t count, Check check)
+// Reads a section's payload of count elements into array, then its checksum, and returns the
+// index of the first element that fails valid, or count. Elements are read and checked a slice
+// at a time, while the slice is in the cache; a fault is reported only once the checksum has
+// shown that the bytes are the ones written.
+template <class T, class Valid>
+std::size_t ReadElements(PixInputFile& file, PixInputFile::Section& section,
+                         ON_SimpleArray<T>& array, int count, Valid valid)
 {
+    array.SetCapacity(count);
+    array.SetCount(count);
+    T* elements = array.Array();
+    std::size_t invalid = std::size_t(count);
     const std::size_t slice = SliceBytes / sizeof(T);
-    for (std::size_t first = 0; first < count; first += slice)
+    for (std::size_t first = 0; first < std::size_t(count); first += slice)
     {
-        const std::size_t n = std::min(slice, count - first);
-        file.ReadPayload(section, destination + first, n * sizeof(T));
-        check(first, destination + first, n);
+        const std::size_t n = std::min(slice, std::size_t(count) - first);
+        file.ReadPayload(section, elements + first, n * sizeof(T));
+        for (std::size_t i = first; i < first + n && invalid == std::size_t(count); ++i)
+            if (!valid(elements[i]))
+                invalid = i;
     }
+    file.CloseSection(section);
+    return invalid;
 }
 
 std::int32_t Int32At(const unsigned char* bytes)
@@ -91,16 +102,15 @@ std::string GridPlace(std::size_t index, int columns)
 
 // Opens a mesh's array section and returns its element count.
 int MeshArrayCount(PixInputFile& file, PixInputFile::Section& section, int mesh,
-                   std::size_t element_size, const char* element)
+                   std::size_t element_size, const char* elements)
 {
     const std::string where = "is damaged at byte " + to_string(section.start) + ": " +
                               section.name + " of mesh " + to_string(mesh) + " holds " +
                               to_string(section.length) + " bytes, ";
     if (section.length % element_size != 0)
-        file.Fail(where + "not a whole number of " + to_string(element_size) + "-byte " +
-                  element + "s");
+        file.Fail(where + "not a whole number of " + to_string(element_size) + "-byte " + elements);
     if (section.length / element_size > std::uint64_t(INT_MAX))
-        file.Fail(where + "more than " + to_string(INT_MAX) + " " + element + "s");
+        file.Fail(where + "more than " + to_string(INT_MAX) + " " + elements);
     return static_cast<int>(section.length / element_size);
 }
 
@@ -108,39 +118,35 @@ void ReadMesh(PixInputFile& file, int mesh_index, ON_Mesh& mesh)
 {
     PixInputFile::Section vertices = file.OpenSection(PixFormat::VerticesTag, "the vertex section");
     const int vertex_count =
-        MeshArrayCount(file, vertices, mesh_index, PixFormat::VertexSize, "vertex");
-    mesh.m_V.SetCapacity(vertex_count);
-    ReadElements(file, vertices, mesh.m_V.Array(), std::size_t(vertex_count),
-                 [&](std::size_t first, const ON_3fPoint* slice, std::size_t n)
-                 {
-                     for (std::size_t i = 0; i < n; ++i)
-                         if (!PixChecks::IsFinite(slice[i]))
-                             file.Fail("holds a coordinate that is not finite: vertex " +
-                                       to_string(first + i) + " of mesh " +
-                                       to_string(mesh_index) + ", in the section at byte " +
-                                       to_string(vertices.start));
-                 });
-    mesh.m_V.SetCount(vertex_count);
-    file.CloseSection(vertices);
+        MeshArrayCount(file, vertices, mesh_index, PixFormat::VertexSize, "vertices");
+    const std::size_t bad_vertex = ReadElements(file, vertices, mesh.m_V, vertex_count,
+                                                [](const ON_3fPoint& p)
+                                                { return PixChecks::IsFinite(p); });
+    if (bad_vertex < std::size_t(vertex_count))
+        file.Fail("holds a coordinate that is not finite: vertex " + to_string(bad_vertex) +
+                  " of mesh " + to_string(mesh_index) + ", in the section at byte " +
+                  to_string(vertices.start));
 
     PixInputFile::Section faces = file.OpenSection(PixFormat::FacesTag, "the face section");
-    const int face_count = MeshArrayCount(file, faces, mesh_index, PixFormat::FaceSize, "face");
-    mesh.m_F.SetCapacity(face_count);
-    ReadElements(file, faces, mesh.m_F.Array(), std::size_t(face_count),
-                 [&](std::size_t first, const ON_MeshFace* slice, std::size_t n)
-                 {
-                     for (std::size_t i = 0; i < n; ++i)
-                         for (int corner = 0; corner < 4; ++corner)
-                             if (static_cast<unsigned>(slice[i].vi[corner]) >=
-                                 static_cast<unsigned>(vertex_count))
-                                 file.Fail("is damaged: face " + to_string(first + i) +
-                                           " of mesh " + to_string(mesh_index) +
-                                           " names vertex " + to_string(slice[i].vi[corner]) +
-                                           ", which the mesh does not have (it has " +
-                                           to_string(vertex_count) + " vertices)");
-                 });
-    mesh.m_F.SetCount(face_count);
-    file.CloseSection(faces);
+    const int face_count = MeshArrayCount(file, faces, mesh_index, PixFormat::FaceSize, "faces");
+    const auto names_no_vertex = [vertex_count](int vertex)
+    { return static_cast<unsigned>(vertex) >= static_cast<unsigned>(vertex_count); };
+    const std::size_t bad_face =
+        ReadElements(file, faces, mesh.m_F, face_count,
+                     [&](const ON_MeshFace& face)
+                     {
+                         return !(names_no_vertex(face.vi[0]) || names_no_vertex(face.vi[1]) ||
+                                  names_no_vertex(face.vi[2]) || names_no_vertex(face.vi[3]));
+                     });
+    if (bad_face < std::size_t(face_count))
+    {
+        const int* corners = mesh.m_F[int(bad_face)].vi;
+        const int vertex = *std::find_if(corners, corners + 4, names_no_vertex);
+        file.Fail("is damaged: face " + to_string(bad_face) + " of mesh " +
+                  to_string(mesh_index) + " names vertex " + to_string(vertex) +
+                  ", which the mesh does not have (it has " + to_string(vertex_count) +
+                  " vertices)");
+    }
 }
 } // namespace
 
@@ -158,19 +164,13 @@ void ReadPointGrid(PixInputFile& file, int& rows, int& columns, ON_3dPointArray&
     PixInputFile::Section section =
         OpenGridArray(file, PixFormat::PointsTag, "the points section", rows, columns,
                       PixFormat::PointSize);
-    points.SetCapacity(count);
-    ReadElements(file, section, points.Array(), std::size_t(count),
-                 [&](std::size_t first, const ON_3dPoint* slice, std::size_t n)
-                 {
-                     for (std::size_t i = 0; i < n; ++i)
-                         if (!PixChecks::IsFinite(slice[i]))
-                             file.Fail("holds a coordinate that is not finite: the point at " +
-                                       GridPlace(first + i, columns) + ", byte " +
-                                       to_string(section.start + PixFormat::SectionHeadSize +
-                                                 (first + i) * PixFormat::PointSize));
-                 });
-    points.SetCount(count);
-    file.CloseSection(section);
+    const std::size_t bad = ReadElements(file, section, points, count, [](const ON_3dPoint& p)
+                                         { return PixChecks::IsFinite(p); });
+    if (bad < std::size_t(count))
+        file.Fail("holds a coordinate that is not finite: the point at " +
+                  GridPlace(bad, columns) + ", byte " +
+                  to_string(section.start + PixFormat::SectionHeadSize +
+                            bad * PixFormat::PointSize));
     file.ExpectEnd();
 }
 
@@ -197,8 +197,10 @@ void ReadHeightField(PixInputFile& file, int& rows, int& columns, ON_3dPointArra
         OpenGridArray(file, PixFormat::HeightsTag, "the heights section", rows, columns,
                       PixFormat::HeightSize);
     points.SetCapacity(count);
+    points.SetCount(count);
     ON_3dPoint* out = points.Array();
     std::vector<float> heights(SliceBytes / sizeof(float));
+    std::size_t bad = std::size_t(count);
     int row = 0;
     int column = 0;
     double y = origin_y;
@@ -208,11 +210,8 @@ void ReadHeightField(PixInputFile& file, int& rows, int& columns, ON_3dPointArra
         file.ReadPayload(section, heights.data(), n * sizeof(float));
         for (std::size_t i = 0; i < n; ++i)
         {
-            if (!std::isfinite(heights[i]))
-                file.Fail("holds a height that is not finite at " +
-                          GridPlace(first + i, columns) + ", byte " +
-                          to_string(section.start + PixFormat::SectionHeadSize +
-                                    (first + i) * PixFormat::HeightSize));
+            if (!std::isfinite(heights[i]) && bad == std::size_t(count))
+                bad = first + i;
             out[first + i] = ON_3dPoint(origin_x + column * pitch_x, y, heights[i]);
             if (++column == columns)
             {
@@ -221,8 +220,11 @@ void ReadHeightField(PixInputFile& file, int& rows, int& columns, ON_3dPointArra
             }
         }
     }
-    points.SetCount(count);
     file.CloseSection(section);
+    if (bad < std::size_t(count))
+        file.Fail("holds a height that is not finite at " + GridPlace(bad, columns) + ", byte " +
+                  to_string(section.start + PixFormat::SectionHeadSize +
+                            bad * PixFormat::HeightSize));
     file.ExpectEnd();
 }
 

@@ -167,15 +167,17 @@ int CreateSketchArc(HostDocument* document, const ON_Arc& arc, double scale)
     IUnknown* entity = nullptr;
     const ON_3dPoint center = arc.Center() * scale;
     if (arc.IsCircle())
-        return Accepted(
-            document->SketchCircle(center.x, center.y, center.z, arc.Radius() * scale, &entity),
-            entity);
+    {
+        const HRESULT status =
+            document->SketchCircle(center.x, center.y, center.z, arc.Radius() * scale, &entity);
+        return Accepted(status, entity);
+    }
     const ON_3dPoint start = arc.StartPoint() * scale;
     const ON_3dPoint end = arc.EndPoint() * scale;
     const LONG direction = arc.Normal().z > 0.0 ? 1 : -1;
-    return Accepted(document->SketchArc(center.x, center.y, center.z, start.x, start.y, start.z,
-                                        end.x, end.y, end.z, direction, &entity),
-                    entity);
+    const HRESULT status = document->SketchArc(center.x, center.y, center.z, start.x, start.y,
+                                               start.z, end.x, end.y, end.z, direction, &entity);
+    return Accepted(status, entity);
 }
 
 int CreateSketchPolyline(HostDocument* document, const ON_Polyline& polyline, double scale)
@@ -191,8 +193,9 @@ int CreateSketchSplineThroughPoints(HostDocument* document, const ON_3dPointArra
 {
     IUnknown* entity = nullptr;
     const std::vector<double> values = ScaledCoordinates(points.Array(), points.Count(), scale);
-    return Accepted(document->SketchSplineThroughPoints(points.Count(), values.data(), &entity),
-                    entity);
+    const HRESULT status =
+        document->SketchSplineThroughPoints(points.Count(), values.data(), &entity);
+    return Accepted(status, entity);
 }
 
 int CreateSketchNurbsCurve(HostDocument* document, const ON_NurbsCurve& curve, double scale)
@@ -207,9 +210,9 @@ int CreateSketchNurbsCurve(HostDocument* document, const ON_NurbsCurve& curve, d
     const std::vector<double> knots = FullKnots(curve);
     const std::vector<double> controlPoints = ScaledControlPoints(curve, scale);
     IUnknown* entity = nullptr;
-    return Accepted(document->SketchSplineByParams(properties.data(), knots.data(),
-                                                   controlPoints.data(), &entity),
-                    entity);
+    const HRESULT status = document->SketchSplineByParams(properties.data(), knots.data(),
+                                                          controlPoints.data(), &entity);
+    return Accepted(status, entity);
 }
 
 int CreateSketchCurves(HostDocument* document, const ON_ClassArray<ON_NurbsCurve>& curves,

@@ -1,26 +1,29 @@
 #include "ImportDriver.h"
 
-#include "Caption.h"
+#include "AddinCaption.h"
 #include "HostBuilders.h"
 #include "ImportOptionsDialog.h"
-#include "PartBuilders.h"
 
-#include "CFileDialog.h"
 #include "LmrPoint.h"
 #include "LmrPointrel.h"
-#include "MainWindow.h"
-#include "WaitCursor.h"
+
+#include <cwchar>
 
 namespace
 {
 const wchar_t ScanExtension[] = L".pix";
 
-void ShowWarning(const CString& text)
+// The seven answers of the options dialog.
+struct ImportOptions
 {
-    CWnd* owner = AfxGetMainWnd();
-    MessageBoxW(owner != nullptr ? owner->GetSafeHwnd() : nullptr, text, AddinCaption,
-                MB_ICONWARNING);
-}
+    int UnitsIndex = 0;
+    int ImportAsIndex = 0;
+    double SolidThickness = 0.0;
+    int FlatBottom = 0;
+    int MultiBody = 0;
+    int SolidifyOn = 0;
+    int ShowProgress = 0;
+};
 
 // Reads the scan and builds what it holds, under the caller's wait cursor; the arrays are
 // freed before the cursor ends.
@@ -37,7 +40,7 @@ int ReadAndBuild(HostApp* host, const CString& path, const ImportOptions& option
         return 0;
     }
     int built = 1;
-    if (kind == 1 || kind == 2)
+    if (kind == LmrPointrel::PointGrid || kind == LmrPointrel::HeightField)
     {
         ON_NurbsSurface surface;
         // A failed construction still goes on: the builders report what they cannot make.
@@ -46,7 +49,7 @@ int ReadAndBuild(HostApp* host, const CString& path, const ImportOptions& option
         built = ImportSurface(host, surface, options.UnitsIndex, options.ImportAsIndex, thickness,
                               options.FlatBottom, options.ShowProgress);
     }
-    else if (kind == 3)
+    else if (kind == LmrPointrel::Meshes)
         built = ImportMeshes(host, meshes, options.UnitsIndex, options.ImportAsIndex,
                              options.MultiBody, options.ShowProgress);
     if (built == 0)
@@ -83,7 +86,7 @@ int RunImport(HostApp* host, CString path)
             ShowWarning(L"Please specify a file name with a .pix extension");
             return 0;
         }
-        path = path.Left(found + int(wcslen(ScanExtension)));
+        path = path.Left(found + int(std::wcslen(ScanExtension)));
     }
     ImportOptions options;
     if (AskImportOptions(options.UnitsIndex, options.ImportAsIndex, options.SolidThickness,

@@ -46,6 +46,9 @@ int main(int argc, char** argv)
             return 1;
         }
         host.OpenFile(WideFromUtf8(commandLine.scan.data(), commandLine.scan.size()));
+        // The add-in ends as when the host quits, so that the report shows only the references
+        // it failed to release.
+        host.UnloadAddIn(L"Corbelin");
         if (!commandLine.outPrefix.empty())
             WriteImportReport(host, commandLine.outPrefix);
     }

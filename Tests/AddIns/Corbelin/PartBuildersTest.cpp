@@ -68,10 +68,7 @@ class PartBuildersTest : public ::testing::Test
 {
 protected:
     HostApp* App() { return &host.App(); }
-    const RecordedDocument& Document(std::size_t index) const
-    {
-        return host.Documents().at(index);
-    }
+    const RecordedDocument& Document(std::size_t index) const { return host.Documents().at(index); }
     void TearDown() override { EXPECT_THAT(host.UnreleasedReferences(), IsEmpty()); }
 
     InProcessHost host;
@@ -122,8 +119,8 @@ TEST_F(PartBuildersTest, SurfaceAsSolidIsOneBoundedBodyInTheUnit)
     ASSERT_EQ(host.Documents().size(), 1u);
     const RecordedDocument& document = Document(0);
     EXPECT_EQ(document.lengthUnit, HostMillimeters);
-    EXPECT_THAT(Steps(document), ElementsAre("PrepareNewPart 1", "FinishPartFirst",
-                                             "FinishPartSecond"));
+    EXPECT_THAT(Steps(document),
+                ElementsAre("PrepareNewPart 1", "FinishPartFirst", "FinishPartSecond"));
     ASSERT_EQ(document.bodies.size(), 1u);
     const RecordedBody& body = document.bodies[0];
     EXPECT_EQ(body.knits, 1);
@@ -232,9 +229,8 @@ TEST_F(PartBuildersTest, MeshesWithoutMultibodyStopAtTheFirstFailure)
     EXPECT_EQ(Document(0).bodies.at(0).facets.size(), 1u);
     EXPECT_THAT(Document(1).bodies, IsEmpty());
     for (const RecordedDocument& document : host.Documents())
-        EXPECT_THAT(Steps(document),
-                    ElementsAre("PrepareNewPart 1", "PrepareEntityInput 0", "FinishPartFirst",
-                                "FinishPartSecond"));
+        EXPECT_THAT(Steps(document), ElementsAre("PrepareNewPart 1", "PrepareEntityInput 0",
+                                                 "FinishPartFirst", "FinishPartSecond"));
 }
 
 TEST_F(PartBuildersTest, MeshesWithMultibodyMakeOnePartOfOneBodyEach)

@@ -1,12 +1,13 @@
 #include "CommandCallbacks.h"
-
+#include "HelpCommands.h"
 #include "ImportAddin.h"
 #include "ImportDriver.h"
 
 namespace
 {
-// The host while the add-in lives and the host has not ended; null otherwise.
-HostApp* LiveHost()
+// The host the add-in runs in; null before InitUserDLL3, after the add-in ended or after the
+// host announced its end.
+HostApp* CurrentHost()
 {
     return TheAddin != nullptr ? TheAddin->GetHost() : nullptr;
 }
@@ -14,19 +15,27 @@ HostApp* LiveHost()
 
 void Corbelin_Import()
 {
-    if (HostApp* host = LiveHost())
+    if (HostApp* host = CurrentHost())
         HandleImportRequest(host, CString());
 }
 
 void Corbelin_Open(const wchar_t* path)
 {
-    if (HostApp* host = LiveHost())
+    if (HostApp* host = CurrentHost())
         HandleImportRequest(host, CString(path));
 }
 
-void Corbelin_Help() {}
+void Corbelin_Help()
+{
+    if (HostApp* host = CurrentHost())
+        ShowHelp(host);
+}
 
-void Corbelin_About() {}
+void Corbelin_About()
+{
+    if (HostApp* host = CurrentHost())
+        ShowAbout(host);
+}
 
 void MenuItemCB() {}
 

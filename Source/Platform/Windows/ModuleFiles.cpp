@@ -7,6 +7,7 @@
 #include <cwctype>
 #include <dlfcn.h>
 #include <link.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,14 @@ std::wstring Wide(const std::string& text)
     return WideFromUtf8(text.data(), text.size());
 }
 
+std::string ProgramPath()
+{
+    std::string path(PATH_MAX, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    path.resize(length > 0 ? std::size_t(length) : 0);
+    return path;
+}
+
 std::string RealPath(const std::string& path)
 {
     char* real = realpath(path.c_str(), nullptr);
@@ -117,7 +126,7 @@ DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size)
     {
         if (modules[i].handle == module)
         {
-            path = i == 0 ? RealPath("/proc/self/exe") : RealPath(modules[i].path);
+            path = i == 0 ? ProgramPath() : RealPath(modules[i].path);
             found = true;
         }
     }

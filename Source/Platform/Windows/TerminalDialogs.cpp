@@ -6,6 +6,7 @@
 #include "TextEncoding.h"
 #include "WindowStyles.h"
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -98,6 +99,8 @@ void TerminalDesktop::RunModalDialog(ModalDialog& dialog)
 
 bool TerminalDesktop::AskControls(ModalDialog& dialog)
 {
+    // A radio group is one question, asked at its first radio button.
+    std::vector<int> answeredRadios;
     for (std::size_t position = 0; position < dialog.Controls().size(); ++position)
     {
         // Each answer may change what the next controls show, so states are read afresh.
@@ -113,6 +116,9 @@ bool TerminalDesktop::AskControls(ModalDialog& dialog)
             break;
         case DialogControlKind::RadioButton:
         {
+            if (std::find(answeredRadios.begin(), answeredRadios.end(), control.id) !=
+                answeredRadios.end())
+                break;
             // The group: this radio button and those after it up to the next group's start.
             std::vector<int> ids;
             std::vector<CString> choices;
@@ -134,7 +140,7 @@ bool TerminalDesktop::AskControls(ModalDialog& dialog)
                 return false;
             if (chosen != current)
                 dialog.Click(ids[std::size_t(chosen)]);
-            position = last - 1;
+            answeredRadios.insert(answeredRadios.end(), ids.begin(), ids.end());
             break;
         }
         case DialogControlKind::ComboBox:

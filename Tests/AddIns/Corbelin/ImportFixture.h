@@ -6,37 +6,25 @@
 #include "MessageBox.h"
 #include "RecordingDesktop.h"
 #include "Resource.h"
+#include "ScopedRegistry.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 // The loaded add-in on a recording desktop, with a fresh folder for scans and a registry of its
-// own, so that stored options never come from the user's.
+// own.
 class ImportFixture : public CorbelinHostFixture
 {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/CorbelinImportXXXXXX";
+        char pattern[] = "/tmp/CorbelinScansXXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder = pattern;
-        const char* registry = std::getenv("PANELYTH_REGISTRY_DIR");
-        if (registry != nullptr)
-            savedRegistry = registry;
-        setenv("PANELYTH_REGISTRY_DIR", (folder + "/registry").c_str(), 1);
         CorbelinHostFixture::SetUp();
     }
 
-    void TearDown() override
-    {
-        if (savedRegistry)
-            setenv("PANELYTH_REGISTRY_DIR", savedRegistry->c_str(), 1);
-        else
-            unsetenv("PANELYTH_REGISTRY_DIR");
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
 
     // A path in the scan folder.
     std::string Path(const std::string& name) const { return folder + "/" + name; }
@@ -63,7 +51,7 @@ protected:
     }
 
     std::string folder;
-    std::optional<std::string> savedRegistry;
+    ScopedRegistry registry;
     RecordingDesktop desktop;
     DesktopScope desktopScope{desktop};
 };

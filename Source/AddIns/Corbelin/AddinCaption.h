@@ -1,0 +1,19 @@
+#pragma once
+
+#include "HostApp.h"
+
+#include "afxwin.h"
+
+// The names of the host versions, by GetHostVersionIndex.
+extern const wchar_t* const HostVersionNames[11];
+
+// The title of every box the add-in shows: its name, the host version it runs in and its own
+// version. Empty until BuildCaption first runs.
+extern wchar_t AddinCaption[256];
+
+// Names the host in AddinCaption ("Corbelin for SolidWorks 2009 version 1.0").
+void BuildCaption(HostApp* application);
+
+// A warning box with the text, titled AddinCaption and owned by the main window, when there is
+// one.
+void ShowWarning(const CString& text);

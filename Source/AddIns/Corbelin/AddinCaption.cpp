@@ -4,9 +4,9 @@
 #include <cwchar>
 
 const wchar_t* const HostVersionNames[11] = {
-    L"SolidWorks ????", L"SolidWorks 2000",      L"SolidWorks 2001", L"SolidWorks 2001 Plus",
-    L"SolidWorks 2003", L"SolidWorks 2004",      L"SolidWorks 2005", L"SolidWorks 2006",
-    L"SolidWorks 2007", L"SolidWorks 2008",      L"SolidWorks 2009"};
+    L"SolidWorks ????", L"SolidWorks 2000", L"SolidWorks 2001", L"SolidWorks 2001 Plus",
+    L"SolidWorks 2003", L"SolidWorks 2004", L"SolidWorks 2005", L"SolidWorks 2006",
+    L"SolidWorks 2007", L"SolidWorks 2008", L"SolidWorks 2009"};
 
 wchar_t AddinCaption[256] = L"";
 

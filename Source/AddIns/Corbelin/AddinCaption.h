@@ -11,7 +11,7 @@ extern const wchar_t* const HostVersionNames[11];
 // version. Empty until BuildCaption first runs.
 extern wchar_t AddinCaption[256];
 
-// Names the host in AddinCaption ("Corbelin for SolidWorks 2009 version 1.0").
+// Writes the caption for the host the command runs in into AddinCaption.
 void BuildCaption(HostApp* application);
 
 // A warning box with the text, titled AddinCaption and owned by the main window, when there is

@@ -16,8 +16,8 @@ constexpr DWORD Child = WS_CHILD | WS_VISIBLE;
 const DialogItemTemplate ImportOptionsItems[] = {
     {IDC_IMPORT_SOLID, L"BUTTON", Child | BS_AUTORADIOBUTTON | WS_GROUP,
      L"Solid in a part document", 73, 7, 92, 10},
-    {IDC_IMPORT_SKETCH, L"BUTTON", Child | BS_AUTORADIOBUTTON, L"3D sketch in a part document",
-     73, 20, 109, 10},
+    {IDC_IMPORT_SKETCH, L"BUTTON", Child | BS_AUTORADIOBUTTON, L"3D sketch in a part document", 73,
+     20, 109, 10},
     {IDC_MULTI_BODY, L"BUTTON", Child | BS_AUTOCHECKBOX | WS_TABSTOP,
      L"Create multibody part (in case of multiple meshes)", 16, 48, 170, 10},
     {IDC_SOLIDIFY, L"BUTTON", Child | BS_AUTOCHECKBOX | WS_TABSTOP,
@@ -36,8 +36,8 @@ const DialogItemTemplate ImportOptionsItems[] = {
     {-1, L"STATIC", Child | SS_LEFT | WS_GROUP, L"Thickness", 29, 100, 34, 8},
     {-1, L"BUTTON", Child | BS_GROUPBOX, L"Mesh options (if PIX file contains mesh data)", 7, 35,
      183, 31},
-    {-1, L"BUTTON", Child | BS_GROUPBOX, L"Surface options (if PIX file contains surface data)",
-     7, 70, 183, 63},
+    {-1, L"BUTTON", Child | BS_GROUPBOX, L"Surface options (if PIX file contains surface data)", 7,
+     70, 183, 63},
     {-1, L"STATIC", Child | SS_ETCHEDHORZ, L"", 7, 175, 183, 1},
 };
 
@@ -68,7 +68,6 @@ const ResourceEntry CorbelinResourceTable[] = {
      sizeof ImportOptionsInit},
 };
 
-const ModuleResources CorbelinResources(CorbelinResourceTable,
-                                        sizeof CorbelinResourceTable /
-                                            sizeof CorbelinResourceTable[0]);
+const ModuleResources CorbelinResources(CorbelinResourceTable, sizeof CorbelinResourceTable /
+                                                                   sizeof CorbelinResourceTable[0]);
 } // namespace

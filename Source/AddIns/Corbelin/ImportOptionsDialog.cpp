@@ -27,9 +27,9 @@ void ImportOptionsDialog::DoDataExchange(CDataExchange* pDX)
 }
 
 BEGIN_MESSAGE_MAP(ImportOptionsDialog, CDialog)
-ON_BN_CLICKED(IDC_SOLIDIFY, &ImportOptionsDialog::OnOptionClicked)
-ON_BN_CLICKED(IDC_IMPORT_SOLID, &ImportOptionsDialog::OnOptionClicked)
-ON_BN_CLICKED(IDC_IMPORT_SKETCH, &ImportOptionsDialog::OnOptionClicked)
+    ON_BN_CLICKED(IDC_SOLIDIFY, &ImportOptionsDialog::OnOptionClicked)
+    ON_BN_CLICKED(IDC_IMPORT_SOLID, &ImportOptionsDialog::OnOptionClicked)
+    ON_BN_CLICKED(IDC_IMPORT_SKETCH, &ImportOptionsDialog::OnOptionClicked)
 END_MESSAGE_MAP()
 
 BOOL ImportOptionsDialog::OnInitDialog()

@@ -52,8 +52,7 @@ INT_PTR CFileDialog::DoModal()
     if (path[0] != L'/')
         path = CurrentDirectory() + L"/" + path;
     m_pathName = path;
-    if (GetFileExt().IsEmpty() && !m_request.defaultExtension.IsEmpty() &&
-        !GetFileName().IsEmpty())
+    if (GetFileExt().IsEmpty() && !m_request.defaultExtension.IsEmpty() && !GetFileName().IsEmpty())
         m_pathName += L"." + m_request.defaultExtension;
     return IDOK;
 }

@@ -55,8 +55,7 @@ CWnd::~CWnd()
     DestroyWindow();
 }
 
-BOOL CWnd::Create(LPCTSTR, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
-                  UINT id)
+BOOL CWnd::Create(LPCTSTR, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     if (m_hWnd != nullptr)
     {

@@ -12,7 +12,7 @@ DialogControlKind KindOf(const DialogItemTemplate& item)
         return DialogControlKind::ComboBox;
     if (std::wcscmp(item.className, L"STATIC") == 0)
         return (item.style & SS_TYPEMASK) == SS_ETCHEDHORZ ? DialogControlKind::EtchedLine
-                                                            : DialogControlKind::Static;
+                                                           : DialogControlKind::Static;
     switch (item.style & BS_TYPEMASK)
     {
     case BS_DEFPUSHBUTTON:

@@ -2,6 +2,7 @@
 #include "CString.h"
 #include "TextEncoding.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cwctype>
@@ -16,8 +17,16 @@ namespace
 struct LoadedModule
 {
     HMODULE handle;
-    std::string path; // empty for the program
+    std::string path;
 };
+
+std::string ProgramPath()
+{
+    std::string path(PATH_MAX, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    path.resize(length > 0 ? std::size_t(length) : 0);
+    return path;
+}
 
 // Every module in load order, the program first.
 std::vector<LoadedModule> LoadedModules()
@@ -35,8 +44,9 @@ std::vector<LoadedModule> LoadedModules()
                     const HMODULE handle = ModuleHolding(start);
                     if (handle != nullptr)
                     {
+                        auto& found = *static_cast<std::vector<LoadedModule>*>(data);
                         const char* name = info->dlpi_name != nullptr ? info->dlpi_name : "";
-                        static_cast<std::vector<LoadedModule>*>(data)->push_back({handle, name});
+                        found.push_back({handle, found.empty() ? ProgramPath() : name});
                     }
                     break;
                 }
@@ -68,14 +78,6 @@ std::wstring Wide(const std::string& text)
     return WideFromUtf8(text.data(), text.size());
 }
 
-std::string ProgramPath()
-{
-    std::string path(PATH_MAX, '\0');
-    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-    path.resize(length > 0 ? std::size_t(length) : 0);
-    return path;
-}
-
 std::string RealPath(const std::string& path)
 {
     char* real = realpath(path.c_str(), nullptr);
@@ -103,11 +105,11 @@ HMODULE GetModuleHandleW(LPCWSTR moduleName)
         return modules.empty() ? nullptr : modules.front().handle;
     }
     const std::wstring wanted = Stem(moduleName, false);
-    for (std::size_t i = 1; i < modules.size(); ++i)
+    for (const LoadedModule& loaded : modules)
     {
-        if (!modules[i].path.empty() && Stem(Wide(modules[i].path), true) == wanted)
+        if (!loaded.path.empty() && Stem(Wide(loaded.path), true) == wanted)
         {
-            return modules[i].handle;
+            return loaded.handle;
         }
     }
     return nullptr;
@@ -120,20 +122,14 @@ DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size)
     {
         module = modules.front().handle;
     }
-    std::string path;
-    bool found = false;
-    for (std::size_t i = 0; i < modules.size() && !found; ++i)
-    {
-        if (modules[i].handle == module)
-        {
-            path = i == 0 ? ProgramPath() : RealPath(modules[i].path);
-            found = true;
-        }
-    }
-    if (!found || size == 0)
+    const auto found =
+        std::find_if(modules.begin(), modules.end(),
+                     [module](const LoadedModule& loaded) { return loaded.handle == module; });
+    if (found == modules.end() || size == 0)
     {
         return 0;
     }
+    const std::string path = RealPath(found->path);
     const std::wstring wide = Wide(path);
     const DWORD length = wide.size() < size ? DWORD(wide.size()) : size - 1;
     wide.copy(fileName, length);

@@ -36,11 +36,11 @@ struct DesktopEvent
         ProgressStatus,
         ProgressEnd,
         WaitCursor,
-        DialogShown,  // a modal dialog opened: caption, controls
-        DialogStep,   // an action on it: action, answer 1 when taken (0 refused), controls
-                      // after it, shown while the dialog stays open
-        FileChooser,  // a file dialog: request, answer IDOK with the path in text, or IDCANCEL
-        OpenDocument  // a document opened: text the path, answer the result
+        DialogShown, // a modal dialog opened: caption, controls
+        DialogStep,  // an action on it: action, answer 1 when taken (0 refused), controls
+                     // after it, shown while the dialog stays open
+        FileChooser, // a file dialog: request, answer IDOK with the path in text, or IDCANCEL
+        OpenDocument // a document opened: text the path, answer the result
     };
 
     Kind kind;

@@ -23,7 +23,9 @@ HINSTANCE ShellExecuteW(HWND, LPCWSTR operation, LPCWSTR file, LPCWSTR, LPCWSTR 
     if (path[0] != L'/' && directory != nullptr && directory[0] != L'\0')
         path = CString(directory) + L"/" + path;
     const std::string narrow = Utf8FromWide(path.GetString(), std::size_t(path.GetLength()));
-    struct stat status{};
+    struct stat status
+    {
+    };
     if (stat(narrow.c_str(), &status) != 0)
         return Result(ERROR_FILE_NOT_FOUND);
     return Result(CurrentDesktop().OpenDocument(path));

@@ -19,4 +19,5 @@ constexpr int SE_ERR_NOASSOC = 31;
 // ERROR_FILE_NOT_FOUND for a file that does not exist, SE_ERR_NOASSOC for another verb or when
 // nothing can open it.
 WINDOWS_PLATFORM_API HINSTANCE ShellExecuteW(HWND window, LPCWSTR operation, LPCWSTR file,
-                                             LPCWSTR parameters, LPCWSTR directory, INT showCommand);
+                                             LPCWSTR parameters, LPCWSTR directory,
+                                             INT showCommand);

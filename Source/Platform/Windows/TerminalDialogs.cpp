@@ -31,8 +31,8 @@ CString LabelOf(const std::vector<DialogControlState>& controls, const DialogCon
     const DialogControlState* best = nullptr;
     for (const DialogControlState& candidate : controls)
     {
-        const bool sameLine = candidate.rect.top < control.rect.top + 12 &&
-                              candidate.rect.bottom > control.rect.top;
+        const bool sameLine =
+            candidate.rect.top < control.rect.top + 12 && candidate.rect.bottom > control.rect.top;
         if (candidate.kind == DialogControlKind::Static && sameLine &&
             candidate.rect.right <= control.rect.left &&
             (best == nullptr || candidate.rect.right > best->rect.right))
@@ -208,7 +208,8 @@ bool TerminalDesktop::AskChoice(const CString& label, const std::vector<CString>
             chosen = current;
             return true;
         }
-        const std::string number = Utf8FromWide(answer.GetString(), std::size_t(answer.GetLength()));
+        const std::string number =
+            Utf8FromWide(answer.GetString(), std::size_t(answer.GetLength()));
         const int index = number.find_first_not_of("0123456789") == std::string::npos &&
                                   !number.empty() && number.size() < 9
                               ? std::stoi(number) - 1

@@ -27,7 +27,8 @@ void _wsplitpath(LPCWSTR path, LPWSTR drive, LPWSTR dir, LPWSTR fname, LPWSTR ex
         rest.erase(0, 2);
     }
     const std::size_t separator = rest.find_last_of(L"/\\");
-    const std::wstring dirText = separator == std::wstring::npos ? L"" : rest.substr(0, separator + 1);
+    const std::wstring dirText =
+        separator == std::wstring::npos ? L"" : rest.substr(0, separator + 1);
     const std::wstring name = separator == std::wstring::npos ? rest : rest.substr(separator + 1);
     const std::size_t dot = name.rfind(L'.');
     CopyComponent(driveText, drive, _MAX_DRIVE);

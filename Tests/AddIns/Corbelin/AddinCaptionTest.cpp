@@ -33,17 +33,16 @@ TEST_P(Captions, NameTheHostVersion)
 
 INSTANTIATE_TEST_SUITE_P(
     Revisions, Captions,
-    testing::Values(
-        CaptionCase{L"16.2.0", 9, L"Corbelin for SolidWorks 2008 version 1.0"},
-        CaptionCase{L"8", 0, L"Corbelin for SolidWorks ???? version 1.0"},
-        CaptionCase{L"18.0", 0, L"Corbelin for SolidWorks ???? version 1.0"},
-        CaptionCase{L"10.5", 3, L"Corbelin for SolidWorks 2001 Plus version 1.0"},
-        CaptionCase{L"17.0.0", 10, L"Corbelin for SolidWorks 2009 version 1.0"},
-        CaptionCase{L"8.0", 1, L"Corbelin for SolidWorks 2000 version 1.0"},
-        CaptionCase{L"7.9", 0, L"Corbelin for SolidWorks ???? version 1.0"},
-        CaptionCase{L" 12.1", 5, L"Corbelin for SolidWorks 2004 version 1.0"},
-        CaptionCase{L"x.1", 0, L"Corbelin for SolidWorks ???? version 1.0"},
-        CaptionCase{L"", 0, L"Corbelin for SolidWorks ???? version 1.0"}));
+    testing::Values(CaptionCase{L"16.2.0", 9, L"Corbelin for SolidWorks 2008 version 1.0"},
+                    CaptionCase{L"8", 0, L"Corbelin for SolidWorks ???? version 1.0"},
+                    CaptionCase{L"18.0", 0, L"Corbelin for SolidWorks ???? version 1.0"},
+                    CaptionCase{L"10.5", 3, L"Corbelin for SolidWorks 2001 Plus version 1.0"},
+                    CaptionCase{L"17.0.0", 10, L"Corbelin for SolidWorks 2009 version 1.0"},
+                    CaptionCase{L"8.0", 1, L"Corbelin for SolidWorks 2000 version 1.0"},
+                    CaptionCase{L"7.9", 0, L"Corbelin for SolidWorks ???? version 1.0"},
+                    CaptionCase{L" 12.1", 5, L"Corbelin for SolidWorks 2004 version 1.0"},
+                    CaptionCase{L"x.1", 0, L"Corbelin for SolidWorks ???? version 1.0"},
+                    CaptionCase{L"", 0, L"Corbelin for SolidWorks ???? version 1.0"}));
 
 TEST(Caption, OfAHostWithoutARevisionNamesNoVersion)
 {

@@ -51,8 +51,7 @@ protected:
     {
         const auto shown = desktop.EventsOf(Kind::DialogShown);
         EXPECT_FALSE(shown.empty());
-        return shown.empty() ? DesktopEvent{Kind::DialogShown, CString(), CString()}
-                             : shown.back();
+        return shown.empty() ? DesktopEvent{Kind::DialogShown, CString(), CString()} : shown.back();
     }
     std::vector<DesktopEvent> Steps() const { return desktop.EventsOf(Kind::DialogStep); }
 

@@ -1,3 +1,4 @@
+#include "TerminalFile.h"
 #include "afxwin.h"
 
 #include <gmock/gmock.h>
@@ -12,32 +13,6 @@
 namespace
 {
 using Kind = DesktopEvent::Kind;
-
-// The text a terminal desktop wrote to its stream.
-class TerminalOutput
-{
-public:
-    TerminalOutput() : m_file(std::tmpfile()) {}
-    ~TerminalOutput() { std::fclose(m_file); }
-    TerminalOutput(const TerminalOutput&) = delete;
-    TerminalOutput& operator=(const TerminalOutput&) = delete;
-
-    std::FILE* Stream() const { return m_file; }
-    std::string Text() const
-    {
-        std::fflush(m_file);
-        std::rewind(m_file);
-        std::string text;
-        for (int c = std::fgetc(m_file); c != EOF; c = std::fgetc(m_file))
-        {
-            text += char(c);
-        }
-        return text;
-    }
-
-private:
-    std::FILE* m_file;
-};
 
 struct AnswerCase
 {
@@ -65,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TerminalDesktop, WritesMessageBoxesAndTheAboutBoxAndAnswersPositively)
 {
-    TerminalOutput output;
+    TerminalFile output;
     TerminalDesktop desktop(output.Stream(), false);
     EXPECT_EQ(desktop.ShowMessageBox(L"Title", L"Line one\nline two \u00e9", MB_YESNO), IDYES);
     desktop.ShowAbout(L"Caption 1.0");
@@ -74,7 +49,7 @@ TEST(TerminalDesktop, WritesMessageBoxesAndTheAboutBoxAndAnswersPositively)
 
 TEST(TerminalDesktop, IsSilentAboutProgressOffATerminal)
 {
-    TerminalOutput output;
+    TerminalFile output;
     TerminalDesktop desktop(output.Stream(), false);
     const int window = desktop.StartProgress(L"Working", L"", 0.0, 10.0);
     desktop.SetProgressPosition(window, 5.0);
@@ -85,7 +60,7 @@ TEST(TerminalDesktop, IsSilentAboutProgressOffATerminal)
 
 TEST(TerminalDesktop, DrawsTheInnermostBarAndRedrawsOnlyOnChange)
 {
-    TerminalOutput output;
+    TerminalFile output;
     TerminalDesktop desktop(output.Stream(), true);
     const int outer = desktop.StartProgress(L"Outer", L"", 0.0, 4.0);
     desktop.SetProgressPosition(outer, 1.0);
@@ -108,7 +83,7 @@ TEST(TerminalDesktop, DrawsTheInnermostBarAndRedrawsOnlyOnChange)
 
 TEST(TerminalDesktop, KeepsMessagesApartFromTheBar)
 {
-    TerminalOutput output;
+    TerminalFile output;
     TerminalDesktop desktop(output.Stream(), true);
     const int window = desktop.StartProgress(L"Bar", L"", 0.0, 1.0);
     desktop.ShowMessageBox(L"Note", L"text", MB_OK);

@@ -1,3 +1,4 @@
+#include "TerminalFile.h"
 #include "afxwin.h"
 
 #include <gmock/gmock.h>
@@ -51,13 +52,18 @@ const DialogItemTemplate SampleItems[] = {
     {IDCANCEL, L"BUTTON", Child | BS_PUSHBUTTON, L"Cancel", 50, 150, 40, 14},
 };
 
-const DialogTemplate SampleTemplate = {
-    DS_MODALFRAME | WS_POPUP | WS_CAPTION, L"Sample", L"MS Sans Serif", 8, 100, 170, SampleItems,
-    sizeof SampleItems / sizeof SampleItems[0]};
+const DialogTemplate SampleTemplate = {DS_MODALFRAME | WS_POPUP | WS_CAPTION,
+                                       L"Sample",
+                                       L"MS Sans Serif",
+                                       8,
+                                       100,
+                                       170,
+                                       SampleItems,
+                                       sizeof SampleItems / sizeof SampleItems[0]};
 
-const DialogInitEntry SampleInitEntries[] = {
-    {IDC_LIST, CB_ADDSTRING, L"Alpha"}, {IDC_LIST, CB_ADDSTRING, L"Beta"},
-    {IDC_LIST, CB_ADDSTRING, L"Gamma"}};
+const DialogInitEntry SampleInitEntries[] = {{IDC_LIST, CB_ADDSTRING, L"Alpha"},
+                                             {IDC_LIST, CB_ADDSTRING, L"Beta"},
+                                             {IDC_LIST, CB_ADDSTRING, L"Gamma"}};
 const DialogInitData SampleInit = {SampleInitEntries, 3};
 
 const ResourceEntry TestResources[] = {
@@ -119,7 +125,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(SampleDialog, CDialog)
-ON_BN_CLICKED(IDC_CHECK, &SampleDialog::OnCheckClicked)
+    ON_BN_CLICKED(IDC_CHECK, &SampleDialog::OnCheckClicked)
 END_MESSAGE_MAP()
 
 const DialogControlState& Control(const DesktopEvent& event, int id)
@@ -282,39 +288,19 @@ TEST_F(DialogTest, WithoutItsResourceItIsNotShown)
     EXPECT_TRUE(desktop.Events().empty());
 }
 
-// A file to read a terminal's answers from, and one for what it writes.
+// A terminal desktop with its answers given and its output kept.
 class TerminalFiles
 {
 public:
-    explicit TerminalFiles(const std::string& answers)
-        : m_answers(std::tmpfile()), m_output(std::tmpfile())
-    {
-        std::fputs(answers.c_str(), m_answers);
-        std::rewind(m_answers);
-    }
-    ~TerminalFiles()
-    {
-        std::fclose(m_answers);
-        std::fclose(m_output);
-    }
-    TerminalFiles(const TerminalFiles&) = delete;
-    TerminalFiles& operator=(const TerminalFiles&) = delete;
+    explicit TerminalFiles(const std::string& answers) : m_answers(answers) {}
 
-    std::FILE* Answers() const { return m_answers; }
-    std::FILE* Output() const { return m_output; }
-    std::string Written() const
-    {
-        std::fflush(m_output);
-        std::rewind(m_output);
-        std::string text;
-        for (int c = std::fgetc(m_output); c != EOF; c = std::fgetc(m_output))
-            text += char(c);
-        return text;
-    }
+    std::FILE* Answers() const { return m_answers.Stream(); }
+    std::FILE* Output() const { return m_output.Stream(); }
+    std::string Written() const { return m_output.Text(); }
 
 private:
-    std::FILE* m_answers;
-    std::FILE* m_output;
+    TerminalFile m_answers;
+    TerminalFile m_output;
 };
 
 TEST(TerminalDialog, AsksEachEnabledControlWithItsValueAsTheDefault)
@@ -335,8 +321,7 @@ TEST(TerminalDialog, AsksEachEnabledControlWithItsValueAsTheDefault)
     EXPECT_EQ(dialog.listIndex, 0);
     const std::string written = files.Written();
     EXPECT_NE(written.find("Sample\n"), std::string::npos);
-    EXPECT_NE(written.find("  1. First\n  2. Second\n  3. Third\nChoose [2]: "),
-              std::string::npos);
+    EXPECT_NE(written.find("  1. First\n  2. Second\n  3. Third\nChoose [2]: "), std::string::npos);
     EXPECT_NE(written.find("Check [yes]: "), std::string::npos);
     EXPECT_NE(written.find("Plain [no]: "), std::string::npos);
     EXPECT_EQ(written.find("Count ["), std::string::npos) << "disabled by the answer before";
@@ -388,8 +373,8 @@ TEST(TerminalDialog, WithoutATerminalTheValuesAreTakenAsTheyAre)
 
 TEST(TerminalFileChooser, AsksForAPath)
 {
-    const FileChooserRequest request{true, CString(), L"pix", 0,
-                                     {{L"Scan PIX Files (*.pix)", L"*.pix"}}};
+    const FileChooserRequest request{
+        true, CString(), L"pix", 0, {{L"Scan PIX Files (*.pix)", L"*.pix"}}};
     TerminalFiles files("  /scans/a.pix \n\n");
     TerminalDesktop terminal(files.Output(), false, files.Answers());
     CString path;

@@ -43,9 +43,9 @@ protected:
 
 TEST_F(ShellExecuteTest, OpensAnExistingDocumentWithTheDesktop)
 {
-    EXPECT_GT(Code(ShellExecuteW(nullptr, L"open", Wide(folder + "/Guide.chm"), L"", nullptr,
-                                 SW_SHOW)),
-              32);
+    EXPECT_GT(
+        Code(ShellExecuteW(nullptr, L"open", Wide(folder + "/Guide.chm"), L"", nullptr, SW_SHOW)),
+        32);
     EXPECT_GT(Code(ShellExecuteW(nullptr, nullptr, L"Guide.chm", nullptr, Wide(folder), SW_SHOW)),
               32)
         << "relative to the directory given";
@@ -57,20 +57,20 @@ TEST_F(ShellExecuteTest, OpensAnExistingDocumentWithTheDesktop)
 
 TEST_F(ShellExecuteTest, FailsLikeTheSystemWithoutOpeningAnything)
 {
-    EXPECT_EQ(Code(ShellExecuteW(nullptr, L"open", Wide(folder + "/Missing.chm"), L"", nullptr,
-                                 SW_SHOW)),
-              ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(
+        Code(ShellExecuteW(nullptr, L"open", Wide(folder + "/Missing.chm"), L"", nullptr, SW_SHOW)),
+        ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(Code(ShellExecuteW(nullptr, L"open", L"", L"", nullptr, SW_SHOW)),
               ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(Code(ShellExecuteW(nullptr, L"print", Wide(folder + "/Guide.chm"), L"", nullptr,
-                                 SW_SHOW)),
-              SE_ERR_NOASSOC);
+    EXPECT_EQ(
+        Code(ShellExecuteW(nullptr, L"print", Wide(folder + "/Guide.chm"), L"", nullptr, SW_SHOW)),
+        SE_ERR_NOASSOC);
     EXPECT_TRUE(desktop.EventsOf(Kind::OpenDocument).empty());
 
     desktop.QueueOpenResult(SE_ERR_NOASSOC);
-    EXPECT_EQ(Code(ShellExecuteW(nullptr, L"OPEN", Wide(folder + "/Guide.chm"), L"", nullptr,
-                                 SW_SHOW)),
-              SE_ERR_NOASSOC)
+    EXPECT_EQ(
+        Code(ShellExecuteW(nullptr, L"OPEN", Wide(folder + "/Guide.chm"), L"", nullptr, SW_SHOW)),
+        SE_ERR_NOASSOC)
         << "the desktop's failure comes back";
 }
 
@@ -81,8 +81,9 @@ TEST_F(ShellExecuteTest, TheTerminalOpensWithTheSystemsOpener)
     const std::string record = folder + "/opened";
     std::FILE* script = std::fopen(opener.c_str(), "w");
     ASSERT_NE(script, nullptr);
-    std::fprintf(script, "#!/bin/sh\nprintf '%%s|%%s' \"$#\" \"$1\" > '%s'\n"
-                         "case \"$1\" in *Guide.chm) exit 0;; *) exit 4;; esac\n",
+    std::fprintf(script,
+                 "#!/bin/sh\nprintf '%%s|%%s' \"$#\" \"$1\" > '%s'\n"
+                 "case \"$1\" in *Guide.chm) exit 0;; *) exit 4;; esac\n",
                  record.c_str());
     std::fclose(script);
     chmod(opener.c_str(), 0755);

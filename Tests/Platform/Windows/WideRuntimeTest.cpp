@@ -35,13 +35,14 @@ TEST_P(SplitPaths, IntoDriveDirectoryNameAndExtension)
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, SplitPaths,
-    testing::Values(
-        SplitCase{L"/opt/addins/Corbelin.so", L"", L"/opt/addins/", L"Corbelin", L".so"},
-        SplitCase{L"C:\\Program Files\\Corbelin.dll", L"C:", L"\\Program Files\\", L"Corbelin",
-                  L".dll"},
-        SplitCase{L"archive.tar.gz", L"", L"", L"archive.tar", L".gz"},
-        SplitCase{L"/dotted.dir/plain", L"", L"/dotted.dir/", L"plain", L""},
-        SplitCase{L"/folder/", L"", L"/folder/", L"", L""}, SplitCase{L"", L"", L"", L"", L""}));
+    testing::Values(SplitCase{L"/opt/addins/Corbelin.so", L"", L"/opt/addins/", L"Corbelin",
+                              L".so"},
+                    SplitCase{L"C:\\Program Files\\Corbelin.dll", L"C:", L"\\Program Files\\",
+                              L"Corbelin", L".dll"},
+                    SplitCase{L"archive.tar.gz", L"", L"", L"archive.tar", L".gz"},
+                    SplitCase{L"/dotted.dir/plain", L"", L"/dotted.dir/", L"plain", L""},
+                    SplitCase{L"/folder/", L"", L"/folder/", L"", L""},
+                    SplitCase{L"", L"", L"", L"", L""}));
 
 TEST(SplitPath, NeverWritesPastTheComponentSizes)
 {

@@ -18,6 +18,24 @@ bool Succeeded(HRESULT status)
     return status == 0;
 }
 
+// 1 when the host call made a surface into the cell; else 0 with the text for a failed call or
+// for a call that handed back no surface. The cell is read only after the call has returned.
+int SurfaceMade(HRESULT status, HostSurface* const* surfaceCell, const wchar_t* failed,
+                const wchar_t* invalid)
+{
+    if (!Succeeded(status))
+    {
+        SetBuildError(failed);
+        return 0;
+    }
+    if (*surfaceCell == nullptr)
+    {
+        SetBuildError(invalid);
+        return 0;
+    }
+    return 1;
+}
+
 // Whether the face's vertex indices name vertices of the mesh.
 bool HasItsVertices(const ON_Mesh& mesh, const ON_MeshFace& face)
 {
@@ -104,18 +122,10 @@ int CreateNurbsSurface(HostBody* body, HostSurface** surfaceCell, const ON_Nurbs
             out = WriteScaledPoint(point, scale, out);
         }
 
-    if (!Succeeded(body->MakeBsplineSurface(props.data(), uKnots.data(), vKnots.data(),
-                                            controlPoints.data(), surfaceCell)))
-    {
-        SetBuildError(L"Unable to create nurbs surface");
-        return 0;
-    }
-    if (*surfaceCell == nullptr)
-    {
-        SetBuildError(L"Unable to create valid nurbs surface");
-        return 0;
-    }
-    return 1;
+    return SurfaceMade(body->MakeBsplineSurface(props.data(), uKnots.data(), vKnots.data(),
+                                                controlPoints.data(), surfaceCell),
+                       surfaceCell, L"Unable to create nurbs surface",
+                       L"Unable to create valid nurbs surface");
 }
 
 int CreatePlaneSurface(HostBody* body, HostSurface** surfaceCell, const ON_PlaneSurface& surface,
@@ -125,17 +135,8 @@ int CreatePlaneSurface(HostBody* body, HostSurface** surfaceCell, const ON_Plane
     double origin[3];
     WriteScaledPoint(plane.origin, scale, origin);
     const double normal[3] = {plane.zaxis.x, plane.zaxis.y, plane.zaxis.z};
-    if (!Succeeded(body->MakePlaneSurface(origin, normal, surfaceCell)))
-    {
-        SetBuildError(L"Unable to create plane surface");
-        return 0;
-    }
-    if (*surfaceCell == nullptr)
-    {
-        SetBuildError(L"Unable to create valid plane surface");
-        return 0;
-    }
-    return 1;
+    return SurfaceMade(body->MakePlaneSurface(origin, normal, surfaceCell), surfaceCell,
+                       L"Unable to create plane surface", L"Unable to create valid plane surface");
 }
 
 int AddTrimmingLoop(HostSurface** surfaceCell, const ON_ClassArray<ON_NurbsCurve>& loop,
@@ -162,12 +163,12 @@ int CreateTrimmedSurface(HostBody* body, const ON_Surface* surface,
     // A plane surface is sent as a plane even though it also has a NURBS form.
     if (const ON_PlaneSurface* plane = ON_PlaneSurface::Cast(surface))
     {
-        if (!CreatePlaneSurface(body, made.Cell(), *plane, scale))
+        if (!CreatePlaneSurface(body, made.Out(), *plane, scale))
             return 0;
     }
     else if (const ON_NurbsSurface* nurbs = ON_NurbsSurface::Cast(surface))
     {
-        if (!CreateNurbsSurface(body, made.Cell(), *nurbs, scale))
+        if (!CreateNurbsSurface(body, made.Out(), *nurbs, scale))
             return 0;
     }
     else
@@ -188,7 +189,7 @@ int CreateTrimmedSurface(HostBody* body, const ON_Surface* surface,
         }
         return 1;
     }
-    if (!AddTrimmingLoop(made.Cell(), loop, scale))
+    if (!AddTrimmingLoop(made.Out(), loop, scale))
         return 0;
     VARIANT_BOOL trimmed = VARIANT_FALSE;
     if (!Succeeded(body->MakeTrimmedSurface(&trimmed)) || trimmed == VARIANT_FALSE)
@@ -203,7 +204,7 @@ int CreateBodyFromSurface(HostPart* part, const ON_NurbsSurface& surface, double
                           int flatBottom, double scale)
 {
     HostReference<HostBody> body;
-    if (!Succeeded(part->NewBody(body.Cell())) || body.Get() == nullptr)
+    if (!Succeeded(part->NewBody(body.Out())) || body.Get() == nullptr)
     {
         SetBuildError(L"Unable to create new body");
         return 0;
@@ -225,7 +226,7 @@ int CreateBodyFromSurface(HostPart* part, const ON_NurbsSurface& surface, double
 int CreateSolidFromMesh(HostPart* part, const ON_Mesh& mesh, double scale, int showProgress)
 {
     HostReference<HostBody> body;
-    if (!Succeeded(part->NewBody(body.Cell())) || body.Get() == nullptr)
+    if (!Succeeded(part->NewBody(body.Out())) || body.Get() == nullptr)
     {
         SetBuildError(L"Unable to create new body");
         return 0;

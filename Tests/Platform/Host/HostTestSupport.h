@@ -1,29 +1,12 @@
 #pragma once
 
+#include "HostReference.h"
 #include "InProcessHost.h"
 
 #include <gtest/gtest.h>
 
 // A reference handed out by the host, released at the end of the scope.
-template <class Interface> class Held
-{
-public:
-    Held() = default;
-    ~Held()
-    {
-        if (m_pointer != nullptr)
-            m_pointer->Release();
-    }
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-
-    Interface** Out() { return &m_pointer; }
-    Interface* operator->() const { return m_pointer; }
-    Interface* Get() const { return m_pointer; }
-
-private:
-    Interface* m_pointer = nullptr;
-};
+template <class Interface> using Held = HostReference<Interface>;
 
 // The host with a new active part, its document and one body.
 class HostPartFixture : public ::testing::Test

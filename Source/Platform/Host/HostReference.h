@@ -1,7 +1,7 @@
 #pragma once
 
 // A counted reference that the host hands out, released when the holder goes out of scope, so
-// that no path of a builder keeps one.
+// that no path of its caller keeps one.
 template <class Interface> class HostReference
 {
 public:
@@ -15,7 +15,7 @@ public:
     HostReference& operator=(const HostReference&) = delete;
 
     // The cell that a host operation writes the reference into.
-    Interface** Cell() { return &m_pointer; }
+    Interface** Out() { return &m_pointer; }
     Interface* Get() const { return m_pointer; }
     Interface* operator->() const { return m_pointer; }
 

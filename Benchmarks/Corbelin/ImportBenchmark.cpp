@@ -4,6 +4,7 @@
 // so that the times show whether each step stays linear in the scan's size.
 
 #include "HostReplay.h"
+#include "ResidentPeak.h"
 
 #include "PartBuilders.h"
 
@@ -20,7 +21,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 
@@ -83,20 +83,6 @@ ScanFiles& Scans()
     return scans;
 }
 
-// The peak resident set since the last reset, in megabytes.
-void ResetPeakMemory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-double PeakMemoryMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0.0;
-}
-
 struct StepTimes
 {
     double reading = 0.0;
@@ -109,7 +95,7 @@ void Report(benchmark::State& state, const StepTimes& times, double faces, doubl
 {
     const double wall = times.reading + times.geometry + times.building;
     state.counters["faces"] = faces;
-    state.counters["peak_MB"] = peak;
+    state.counters["peak_MB"] = peak / (1024.0 * 1024.0);
     state.counters["reading_%"] = 100.0 * times.reading / wall;
     state.counters["geometry_%"] = 100.0 * times.geometry / wall;
     state.counters["builders_%"] = 100.0 * (times.building - times.host) / wall;
@@ -127,8 +113,8 @@ void ImportRelief(benchmark::State& state)
     double peak = 0.0;
     for (auto _ : state)
     {
-        ResetPeakMemory();
         InProcessHost host;
+        const ResidentPeak resident;
         Clock::time_point start = Clock::now();
         int kind = 0, rows = 0, columns = 0;
         ON_3dPointArray points;
@@ -142,7 +128,7 @@ void ImportRelief(benchmark::State& state)
         start = Clock::now();
         const int built = ImportSurface(&host.App(), surface, Millimetres, importAs, 2.0, 1, 0);
         times.building = Since(start);
-        peak = PeakMemoryMegabytes();
+        peak = resident.RiseBytes();
         if (built == 0)
             state.SkipWithError("the import failed");
         times.host = HostReplaySeconds(host.Documents().at(0));
@@ -164,8 +150,8 @@ void ImportMeshes(benchmark::State& state)
     double faces = 0.0;
     for (auto _ : state)
     {
-        ResetPeakMemory();
         InProcessHost host;
+        const ResidentPeak resident;
         Clock::time_point start = Clock::now();
         int kind = 0, rows = 0, columns = 0;
         ON_3dPointArray points;
@@ -175,7 +161,7 @@ void ImportMeshes(benchmark::State& state)
         start = Clock::now();
         const int built = ::ImportMeshes(&host.App(), meshes, Millimetres, importAs, 1, 0);
         times.building = Since(start);
-        peak = PeakMemoryMegabytes();
+        peak = resident.RiseBytes();
         if (built == 0)
             state.SkipWithError("the import failed");
         times.host = HostReplaySeconds(host.Documents().at(0));

@@ -269,6 +269,13 @@ TEST_F(SketchBuilders, ClosedCurveAlwaysGoesThroughItsSamples)
     EXPECT_EQ(host.CallCount("HostDocument::SketchSplineByParams"), 0);
 }
 
+TEST_F(SketchBuilders, CurveWithoutDataIsSentForTheHostToRefuse)
+{
+    EXPECT_EQ(CreateSketchNurbsCurve(document, ON_NurbsCurve(), Scale), 0);
+    EXPECT_EQ(host.CallCount("HostDocument::SketchSplineByParams"), 1);
+    EXPECT_THAT(Sketch(), IsEmpty());
+}
+
 TEST_F(SketchBuilders, EachCurveGoesAsTheFirstEntityItIsRecognisedAs)
 {
     ON_ClassArray<ON_NurbsCurve> curves;
@@ -346,6 +353,16 @@ TEST_F(SketchBuilders, ParameterSummedJustShortOfTheEndGivesOneCurveMore)
     for (std::size_t k = 0; k < 7; ++k)
         EXPECT_NEAR(sketch[3 + k].points[0][0], sums[k], 4e-15) << k;
     EXPECT_EQ(sketch[10].points[0][0], 4.0);
+}
+
+TEST_F(SketchBuilders, StepTooSmallToMoveTheParameterEndsTheStepping)
+{
+    // Half the u domain is half a unit in the last place of u: adding it leaves u where it was.
+    const double u = 1e17;
+    const ON_NurbsSurface surface = PlanarSurface({u, u + 16}, {0, 1});
+    EXPECT_EQ(CreateIsoCurveSketch(document, surface, 1.0, 0), 1);
+    EXPECT_THAT(IsoLines(Sketch()),
+                ElementsAre("v=0", "v=0.5", "v=1", "u=1e+17", "u=1.0000000000000002e+17"));
 }
 
 TEST_F(SketchBuilders, CurvedIsoCurvesGoAsSplines)

@@ -23,8 +23,7 @@ Tables MakeTables()
     }
     for (std::uint32_t byte = 0; byte < 256; ++byte)
         for (std::size_t k = 1; k < 8; ++k)
-            tables[k][byte] =
-                (tables[k - 1][byte] >> 8) ^ tables[0][tables[k - 1][byte] & 0xFFu];
+            tables[k][byte] = (tables[k - 1][byte] >> 8) ^ tables[0][tables[k - 1][byte] & 0xFFu];
     return tables;
 }
 
@@ -66,9 +65,8 @@ bool HasCrc32cInstruction()
     return has;
 }
 
-__attribute__((target("sse4.2"))) std::uint32_t Crc32cByInstruction(std::uint32_t crc,
-                                                                     const void* bytes,
-                                                                     std::size_t count)
+__attribute__((target("sse4.2"))) std::uint32_t
+Crc32cByInstruction(std::uint32_t crc, const void* bytes, std::size_t count)
 {
     const auto* p = static_cast<const unsigned char*>(bytes);
     crc = ~crc;

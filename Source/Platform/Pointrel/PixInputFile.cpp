@@ -13,19 +13,23 @@
 PixInputFile::PixInputFile(const std::string& path) : m_path(path)
 {
     if (path.find('\0') != std::string::npos)
-        throw PixError(PixText::FileSentence(path, "cannot be opened: its name holds a null character"));
+        throw PixError(
+            PixText::FileSentence(path, "cannot be opened: its name holds a null character"));
     // Non-blocking so that a named pipe cannot hang the open; regular files ignore the flag.
     m_descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (m_descriptor < 0)
-        throw PixError(PixText::FileSentence(path, "cannot be opened: " + PixText::SystemError(errno)));
+        throw PixError(
+            PixText::FileSentence(path, "cannot be opened: " + PixText::SystemError(errno)));
     struct stat status;
-    if (::fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+    std::string fault;
+    if (::fstat(m_descriptor, &status) != 0)
+        fault = "cannot be read: " + PixText::SystemError(errno);
+    else if (!S_ISREG(status.st_mode))
+        fault = "cannot be read: it is not a regular file";
+    if (!fault.empty())
     {
-        const int error = errno;
         ::close(m_descriptor);
-        throw PixError(PixText::FileSentence(
-            path, S_ISREG(status.st_mode) ? "cannot be read: " + PixText::SystemError(error)
-                                          : std::string("cannot be read: it is not a regular file")));
+        throw PixError(PixText::FileSentence(path, fault));
     }
     m_size = static_cast<std::uint64_t>(status.st_size);
 }
@@ -128,8 +132,7 @@ void PixInputFile::ReadFixedSection(const PixFormat::Tag tag, const char* name, 
     Section section = OpenSection(tag, name);
     if (section.length != size)
         Fail("is damaged at byte " + std::to_string(section.start) + ": " + name + " holds " +
-             std::to_string(section.length) + " bytes of data instead of " +
-             std::to_string(size));
+             std::to_string(section.length) + " bytes of data instead of " + std::to_string(size));
     ReadPayload(section, payload, size);
     CloseSection(section);
 }
@@ -137,6 +140,6 @@ void PixInputFile::ReadFixedSection(const PixFormat::Tag tag, const char* name, 
 void PixInputFile::ExpectEnd()
 {
     if (BytesLeft() != 0)
-        Fail("has " + std::to_string(BytesLeft()) + " unexpected bytes after its last section, from byte " +
-             std::to_string(m_position));
+        Fail("has " + std::to_string(BytesLeft()) +
+             " unexpected bytes after its last section, from byte " + std::to_string(m_position));
 }

@@ -23,11 +23,11 @@ public:
     // is known, lies wholly within the file.
     struct Section
     {
-        const char* name;         // for messages, e.g. "the points section"
-        std::uint64_t start;      // byte offset of the section
-        std::uint64_t length;     // payload bytes
-        std::uint32_t crc;        // running checksum of what has been read
-        std::uint64_t remaining;  // payload bytes not read yet
+        const char* name;        // for messages, e.g. "the points section"
+        std::uint64_t start;     // byte offset of the section
+        std::uint64_t length;    // payload bytes
+        std::uint32_t crc;       // running checksum of what has been read
+        std::uint64_t remaining; // payload bytes not read yet
     };
     Section OpenSection(const PixFormat::Tag tag, const char* name);
     // Reads the next count payload bytes into destination and adds them to the checksum.

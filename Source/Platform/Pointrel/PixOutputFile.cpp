@@ -9,11 +9,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-PixOutputFile::PixOutputFile(const std::string& path, std::uint32_t kind)
-    : m_path(path)
+PixOutputFile::PixOutputFile(const std::string& path, std::uint32_t kind) : m_path(path)
 {
     if (path.find('\0') != std::string::npos)
-        throw PixError(PixText::FileSentence(path, "cannot be written: its name holds a null character"));
+        throw PixError(
+            PixText::FileSentence(path, "cannot be written: its name holds a null character"));
     const int descriptor = CreateTemporary();
     m_file = ::fdopen(descriptor, "wb");
     if (m_file == nullptr)
@@ -34,8 +34,8 @@ int PixOutputFile::CreateTemporary()
     static std::atomic<unsigned> serial{0};
     for (;;)
     {
-        m_temporary = m_path + ".partial-" + std::to_string(::getpid()) + "-" +
-                      std::to_string(serial++);
+        m_temporary =
+            m_path + ".partial-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
         const int descriptor =
             ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor >= 0)
@@ -55,7 +55,8 @@ PixOutputFile::~PixOutputFile()
 
 void PixOutputFile::Fail(int error) const
 {
-    throw PixError(PixText::FileSentence(m_path, "cannot be written: " + PixText::SystemError(error)));
+    throw PixError(
+        PixText::FileSentence(m_path, "cannot be written: " + PixText::SystemError(error)));
 }
 
 void PixOutputFile::Put(const void* bytes, std::size_t count)

@@ -13,7 +13,6 @@ namespace
 {
 using std::to_string;
 
-
 static_assert(sizeof(ON_3dPoint) == PixFormat::PointSize, "points are read in place");
 static_assert(sizeof(ON_3fPoint) == PixFormat::VertexSize, "vertices are read in place");
 static_assert(sizeof(ON_MeshFace) == PixFormat::FaceSize, "faces are read in place");
@@ -81,16 +80,15 @@ int GridCount(const PixInputFile& file, std::uint64_t start, const char* what, i
 }
 
 // Opens the section of a grid's count elements and checks that its length is theirs.
-PixInputFile::Section OpenGridArray(PixInputFile& file, const PixFormat::Tag tag,
-                                    const char* name, int rows, int columns,
-                                    std::size_t element_size)
+PixInputFile::Section OpenGridArray(PixInputFile& file, const PixFormat::Tag tag, const char* name,
+                                    int rows, int columns, std::size_t element_size)
 {
     PixInputFile::Section section = file.OpenSection(tag, name);
     const std::uint64_t needed = std::uint64_t(rows) * std::uint64_t(columns) * element_size;
     if (section.length != needed)
         file.Fail("is damaged at byte " + to_string(section.start) + ": " + name + " holds " +
-                  to_string(section.length) + " bytes, but a grid of " + to_string(rows) +
-                  " × " + to_string(columns) + " needs " + to_string(needed));
+                  to_string(section.length) + " bytes, but a grid of " + to_string(rows) + " × " +
+                  to_string(columns) + " needs " + to_string(needed));
     return section;
 }
 
@@ -119,9 +117,9 @@ void ReadMesh(PixInputFile& file, int mesh_index, ON_Mesh& mesh)
     PixInputFile::Section vertices = file.OpenSection(PixFormat::VerticesTag, "the vertex section");
     const int vertex_count =
         MeshArrayCount(file, vertices, mesh_index, PixFormat::VertexSize, "vertices");
-    const std::size_t bad_vertex = ReadElements(file, vertices, mesh.m_V, vertex_count,
-                                                [](const ON_3fPoint& p)
-                                                { return PixChecks::IsFinite(p); });
+    const std::size_t bad_vertex =
+        ReadElements(file, vertices, mesh.m_V, vertex_count,
+                     [](const ON_3fPoint& p) { return PixChecks::IsFinite(p); });
     if (bad_vertex < std::size_t(vertex_count))
         file.Fail("holds a coordinate that is not finite: vertex " + to_string(bad_vertex) +
                   " of mesh " + to_string(mesh_index) + ", in the section at byte " +
@@ -142,10 +140,9 @@ void ReadMesh(PixInputFile& file, int mesh_index, ON_Mesh& mesh)
     {
         const int* corners = mesh.m_F[int(bad_face)].vi;
         const int vertex = *std::find_if(corners, corners + 4, names_no_vertex);
-        file.Fail("is damaged: face " + to_string(bad_face) + " of mesh " +
-                  to_string(mesh_index) + " names vertex " + to_string(vertex) +
-                  ", which the mesh does not have (it has " + to_string(vertex_count) +
-                  " vertices)");
+        file.Fail("is damaged: face " + to_string(bad_face) + " of mesh " + to_string(mesh_index) +
+                  " names vertex " + to_string(vertex) + ", which the mesh does not have (it has " +
+                  to_string(vertex_count) + " vertices)");
     }
 }
 } // namespace
@@ -161,16 +158,15 @@ void ReadPointGrid(PixInputFile& file, int& rows, int& columns, ON_3dPointArray&
     columns = Int32At(grid + 4);
     const int count = GridCount(file, start, "the grid", rows, columns);
 
-    PixInputFile::Section section =
-        OpenGridArray(file, PixFormat::PointsTag, "the points section", rows, columns,
-                      PixFormat::PointSize);
-    const std::size_t bad = ReadElements(file, section, points, count, [](const ON_3dPoint& p)
-                                         { return PixChecks::IsFinite(p); });
+    PixInputFile::Section section = OpenGridArray(file, PixFormat::PointsTag, "the points section",
+                                                  rows, columns, PixFormat::PointSize);
+    const std::size_t bad = ReadElements(
+        file, section, points, count, [](const ON_3dPoint& p) { return PixChecks::IsFinite(p); });
     if (bad < std::size_t(count))
-        file.Fail("holds a coordinate that is not finite: the point at " +
-                  GridPlace(bad, columns) + ", byte " +
+        file.Fail("holds a coordinate that is not finite: the point at " + GridPlace(bad, columns) +
+                  ", byte " +
                   to_string(section.start + PixFormat::SectionHeadSize +
-                            bad * PixFormat::PointSize));
+                            std::uint64_t(bad) * PixFormat::PointSize));
     file.ExpectEnd();
 }
 
@@ -193,13 +189,12 @@ void ReadHeightField(PixInputFile& file, int& rows, int& columns, ON_3dPointArra
                   "field at byte " +
                   to_string(start) + " places points beyond the finite numbers");
 
-    PixInputFile::Section section =
-        OpenGridArray(file, PixFormat::HeightsTag, "the heights section", rows, columns,
-                      PixFormat::HeightSize);
+    PixInputFile::Section section = OpenGridArray(
+        file, PixFormat::HeightsTag, "the heights section", rows, columns, PixFormat::HeightSize);
     points.SetCapacity(count);
     points.SetCount(count);
     ON_3dPoint* out = points.Array();
-    std::vector<float> heights(SliceBytes / sizeof(float));
+    std::vector<float> heights(std::min(SliceBytes / sizeof(float), std::size_t(count)));
     std::size_t bad = std::size_t(count);
     int row = 0;
     int column = 0;
@@ -224,7 +219,7 @@ void ReadHeightField(PixInputFile& file, int& rows, int& columns, ON_3dPointArra
     if (bad < std::size_t(count))
         file.Fail("holds a height that is not finite at " + GridPlace(bad, columns) + ", byte " +
                   to_string(section.start + PixFormat::SectionHeadSize +
-                            bad * PixFormat::HeightSize));
+                            std::uint64_t(bad) * PixFormat::HeightSize));
     file.ExpectEnd();
 }
 

@@ -1,5 +1,6 @@
 #include "PixWriter.h"
 
+#include "LmrPointrel.h"
 #include "PixChecks.h"
 #include "PixError.h"
 #include "PixOutputFile.h"
@@ -46,7 +47,7 @@ void WritePointGrid(const std::string& path, int rows, int columns, const ON_3dP
     CheckGrid(path, rows, columns, points.Count(), "points");
     CheckFinite(path, points.Array(), points.Count(), "point");
 
-    PixOutputFile file(path, 1);
+    PixOutputFile file(path, LmrPointrel::PointGrid);
     const std::int32_t grid[2] = {rows, columns};
     file.BeginSection(PixFormat::GridTag, sizeof grid);
     file.Write(grid, sizeof grid);
@@ -68,7 +69,7 @@ void WriteHeightField(const std::string& path, const LmrPixHeightField& field)
         if (!std::isfinite(field.heights[i]))
             Refuse(path, "height " + to_string(i) + " is not finite");
 
-    PixOutputFile file(path, 2);
+    PixOutputFile file(path, LmrPointrel::HeightField);
     const std::int32_t size[2] = {field.rows, field.columns};
     const double lattice[4] = {field.originX, field.originY, field.pitchX, field.pitchY};
     file.BeginSection(PixFormat::HeightFieldTag, sizeof size + sizeof lattice);
@@ -89,8 +90,7 @@ void WriteMeshes(const std::string& path, const ON_ClassArray<ON_Mesh>& meshes)
     for (int m = 0; m < meshes.Count(); ++m)
     {
         const ON_Mesh& mesh = meshes[m];
-        CheckFinite(path, mesh.m_V.Array(), mesh.m_V.Count(),
-                    "mesh " + to_string(m) + "'s vertex");
+        CheckFinite(path, mesh.m_V.Array(), mesh.m_V.Count(), "mesh " + to_string(m) + "'s vertex");
         for (int f = 0; f < mesh.m_F.Count(); ++f)
             for (const int vertex : mesh.m_F[f].vi)
                 if (vertex < 0 || vertex >= mesh.m_V.Count())
@@ -99,7 +99,7 @@ void WriteMeshes(const std::string& path, const ON_ClassArray<ON_Mesh>& meshes)
                                      ", which the mesh does not have");
     }
 
-    PixOutputFile file(path, 3);
+    PixOutputFile file(path, LmrPointrel::Meshes);
     const std::int32_t count = meshes.Count();
     file.BeginSection(PixFormat::MeshesTag, sizeof count);
     file.Write(&count, sizeof count);

@@ -108,7 +108,8 @@ LmrPixHeightField Relief(int side)
                 const double r2 = ((x - cx) * (x - cx) + (y - cy) * (y - cy)) / (radius * radius);
                 return height * std::exp(-r2);
             };
-            const double ripple = 0.3 * std::sin(2.0 * Pi * x / 12.5) * std::cos(2.0 * Pi * y / 12.5);
+            const double ripple =
+                0.3 * std::sin(2.0 * Pi * x / 12.5) * std::cos(2.0 * Pi * y / 12.5);
             field.heights.Append(
                 float(bump(18.0, 20.0, 8.0, 9.0) + bump(34.0, 32.0, 5.0, 6.0) + ripple));
         }

@@ -114,8 +114,7 @@ const DamagedFile DamagedFiles[] = {
     {"grid: sections swapped", [] { return Changed(PointGrid(), 16, 'X'); },
      "is damaged at byte 16: a section tagged \"XRID\" stands where the grid section (GRID) "
      "should be"},
-    {"grid: unprintable tag",
-     [] { return Changed(Changed(PointGrid(), 40, 0), 41, 0xFF); },
+    {"grid: unprintable tag", [] { return Changed(Changed(PointGrid(), 40, 0), 41, 0xFF); },
      "is damaged at byte 40: a section tagged \"\\x00\\xFFTS\" stands where the points section "
      "(PNTS) should be"},
     {"grid: grid section of 9 bytes",
@@ -158,7 +157,10 @@ const DamagedFile DamagedFiles[] = {
      "holds a coordinate that is not finite: the point at row 1, column 2, byte 172"},
     {"grid: infinity", [] { return PointGrid(2, 3, -Infinity); },
      "holds a coordinate that is not finite: the point at row 1, column 2, byte 172"},
-    {"grid: bytes after the end", [] { return Appended(PointGrid(), {1, 2, 3}); },
+    {"grid: bytes after the end",
+     [] {
+         return Appended(PointGrid(), {1, 2, 3});
+     },
      "has 3 unexpected bytes after its last section, from byte 200"},
 
     // Height fields.
@@ -276,13 +278,7 @@ TEST_P(LmrPointrelDamagedFile, GivesItsMessageAndEmptyOutputs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LmrPointrelDamagedFile, ::testing::ValuesIn(DamagedFiles),
-                         [](const ::testing::TestParamInfo<DamagedFile>& param_info)
-                         {
-                             std::string name;
-                             for (const char c : std::string(param_info.param.name))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         CaseName<DamagedFile>);
 
 class LmrPointrelDamage : public ::testing::Test
 {
@@ -324,9 +320,8 @@ TEST_F(LmrPointrelDamage, EveryChangedByteIsFound)
 TEST_F(LmrPointrelDamage, FilesThatCannotBeReadAreNamedWithTheReason)
 {
     const std::string missing = folder.Path("missing.pix");
-    ExpectFailure(Read(missing),
-                  Wide("The scan file " + missing +
-                       " cannot be opened: No such file or directory."));
+    ExpectFailure(Read(missing), Wide("The scan file " + missing +
+                                      " cannot be opened: No such file or directory."));
     const std::string folder_path = folder.Path("");
     ExpectFailure(Read(folder_path), Wide("The scan file " + folder_path +
                                           " cannot be read: it is not a regular file."));

@@ -109,10 +109,10 @@ TEST_F(LmrPointrelRoundTrip, MeshesKeepTheirVerticesFacesAndOrder)
         SCOPED_TRACE(m);
         ASSERT_EQ(scan.meshes[m].m_V.Count(), meshes[m].m_V.Count());
         ASSERT_EQ(scan.meshes[m].m_F.Count(), meshes[m].m_F.Count());
-        EXPECT_TRUE(SameBits(scan.meshes[m].m_V.Array(), meshes[m].m_V.Array(),
-                             meshes[m].m_V.Count()));
-        EXPECT_TRUE(SameBits(scan.meshes[m].m_F.Array(), meshes[m].m_F.Array(),
-                             meshes[m].m_F.Count()));
+        EXPECT_TRUE(
+            SameBits(scan.meshes[m].m_V.Array(), meshes[m].m_V.Array(), meshes[m].m_V.Count()));
+        EXPECT_TRUE(
+            SameBits(scan.meshes[m].m_F.Array(), meshes[m].m_F.Array(), meshes[m].m_F.Count()));
     }
 
     const std::string again = folder.Path("again.pix");

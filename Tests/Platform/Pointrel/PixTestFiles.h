@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -146,6 +147,15 @@ inline Scan Read(const std::string& path)
                                            scan.columns, scan.points, scan.meshes);
     scan.error = LmrPointrel::GetError().GetString();
     return scan;
+}
+
+// A case's name as GoogleTest takes it: letters and digits, the rest as underscores.
+template <class Case> std::string CaseName(const ::testing::TestParamInfo<Case>& param_info)
+{
+    std::string name;
+    for (const char c : std::string(param_info.param.name))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
 }
 
 inline std::wstring Wide(const std::string& text)

@@ -103,38 +103,61 @@ void Report(benchmark::State& state, const StepTimes& times, double faces, doubl
     state.counters["ns_per_face"] = 1e9 * wall / faces;
 }
 
-// A relief of side x side heights: read, made a NURBS surface, imported into a new part.
-void ImportRelief(benchmark::State& state)
+// What Pointrel read.
+struct Scan
 {
-    const int side = int(state.range(0));
-    const int importAs = int(state.range(1));
-    const std::string& path = Scans().Relief(side);
+    int kind = 0;
+    int rows = 0;
+    int columns = 0;
+    ON_3dPointArray points;
+    ON_ClassArray<ON_Mesh> meshes;
+};
+
+// One whole import per iteration: the scan read, then build (host, scan, times), which imports
+// it and sets the geometry and building times; the host's share is replayed apart.
+template <class Build>
+void MeasureImport(benchmark::State& state, const std::string& path, double faces,
+                   const Build& build)
+{
     StepTimes times;
     double peak = 0.0;
     for (auto _ : state)
     {
         InProcessHost host;
         const ResidentPeak resident;
-        Clock::time_point start = Clock::now();
-        int kind = 0, rows = 0, columns = 0;
-        ON_3dPointArray points;
-        ON_ClassArray<ON_Mesh> meshes;
-        LmrPointrel::ReadPIXFile(CString(path.c_str()), kind, rows, columns, points, meshes);
+        const Clock::time_point start = Clock::now();
+        Scan scan;
+        LmrPointrel::ReadPIXFile(CString(path.c_str()), scan.kind, scan.rows, scan.columns,
+                                 scan.points, scan.meshes);
         times.reading = Since(start);
-        start = Clock::now();
-        ON_NurbsSurface surface;
-        LmrPoint::PointMatrixToNurbsSurface(rows, columns, points, surface);
-        times.geometry = Since(start);
-        start = Clock::now();
-        const int built = ImportSurface(&host.App(), surface, Millimetres, importAs, 2.0, 1, 0);
-        times.building = Since(start);
+        const int built = build(host, scan, times);
         peak = resident.RiseBytes();
         if (built == 0)
             state.SkipWithError("the import failed");
         times.host = HostReplaySeconds(host.Documents().at(0));
         state.SetIterationTime(times.reading + times.geometry + times.building);
     }
-    Report(state, times, double(side - 1) * double(side - 1), peak);
+    Report(state, times, faces, peak);
+}
+
+// A relief of side x side heights: read, made a NURBS surface, imported into a new part.
+void ImportRelief(benchmark::State& state)
+{
+    const int side = int(state.range(0));
+    const int importAs = int(state.range(1));
+    MeasureImport(
+        state, Scans().Relief(side), double(side - 1) * double(side - 1),
+        [&](InProcessHost& host, const Scan& scan, StepTimes& times)
+        {
+            Clock::time_point start = Clock::now();
+            ON_NurbsSurface surface;
+            LmrPoint::PointMatrixToNurbsSurface(scan.rows, scan.columns, scan.points, surface);
+            times.geometry = Since(start);
+            start = Clock::now();
+            const int built = ImportSurface(&host.App(), surface, Millimetres, importAs, 2.0, 1, 0);
+            times.building = Since(start);
+            return built;
+        });
 }
 
 // The box and patch of 8 * side^2 faces: read, imported into one multibody part. The geometry
@@ -144,43 +167,26 @@ void ImportMeshes(benchmark::State& state)
 {
     const int side = int(state.range(0));
     const int importAs = int(state.range(1));
-    const std::string& path = Scans().Meshes(side);
-    StepTimes times;
-    double peak = 0.0;
-    double faces = 0.0;
-    for (auto _ : state)
-    {
-        InProcessHost host;
-        const ResidentPeak resident;
-        Clock::time_point start = Clock::now();
-        int kind = 0, rows = 0, columns = 0;
-        ON_3dPointArray points;
-        ON_ClassArray<ON_Mesh> meshes;
-        LmrPointrel::ReadPIXFile(CString(path.c_str()), kind, rows, columns, points, meshes);
-        times.reading = Since(start);
-        start = Clock::now();
-        const int built = ::ImportMeshes(&host.App(), meshes, Millimetres, importAs, 1, 0);
-        times.building = Since(start);
-        peak = resident.RiseBytes();
-        if (built == 0)
-            state.SkipWithError("the import failed");
-        times.host = HostReplaySeconds(host.Documents().at(0));
-        faces = 0.0;
-        start = Clock::now();
-        for (int i = 0; i < meshes.Count(); ++i)
-        {
-            ON_Mesh copy(meshes[i]);
-            faces += copy.FaceCount();
-            if (importAs == Solid)
-                LmrMesh::BreakQuads(copy, LmrMesh::BreakNonPlanarQuads, nullptr);
-            else
-                copy.Topology();
-        }
-        times.geometry = Since(start);
-        times.building -= times.geometry;
-        state.SetIterationTime(times.reading + times.geometry + times.building);
-    }
-    Report(state, times, faces, peak);
+    MeasureImport(state, Scans().Meshes(side), 8.0 * side * side,
+                  [&](InProcessHost& host, const Scan& scan, StepTimes& times)
+                  {
+                      Clock::time_point start = Clock::now();
+                      const int built =
+                          ::ImportMeshes(&host.App(), scan.meshes, Millimetres, importAs, 1, 0);
+                      times.building = Since(start);
+                      start = Clock::now();
+                      for (int i = 0; i < scan.meshes.Count(); ++i)
+                      {
+                          ON_Mesh copy(scan.meshes[i]);
+                          if (importAs == Solid)
+                              LmrMesh::BreakQuads(copy, LmrMesh::BreakNonPlanarQuads, nullptr);
+                          else
+                              copy.Topology();
+                      }
+                      times.geometry = Since(start);
+                      times.building -= times.geometry;
+                      return built;
+                  });
 }
 
 // Relief sides 250, 500, 1000; mesh sides giving 2^16, 2^18 and 2^20 faces (8 * side^2).

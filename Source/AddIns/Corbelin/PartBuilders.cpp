@@ -1,6 +1,7 @@
 #include "PartBuilders.h"
 
 #include "HostBuilders.h"
+#include "HostReference.h"
 #include "HostUtilities.h"
 
 #include "LmrMesh.h"
@@ -10,33 +11,21 @@ namespace
 const int ImportAsSolid = 0;
 const int ImportAsSketch = 1;
 
-// A new part and its document, released together.
-class NewPart
+// A new part and its document; the document is released first, then the part.
+struct NewPart
 {
-public:
-    NewPart() = default;
-    ~NewPart()
-    {
-        if (document != nullptr)
-            document->Release();
-        if (part != nullptr)
-            part->Release();
-    }
-    NewPart(const NewPart&) = delete;
-    NewPart& operator=(const NewPart&) = delete;
-
     // The host's new part and the active document it became; 0 with the failure text set when
     // either is missing (noPartText for the part).
     int Open(HostApp* host, const wchar_t* noPartText)
     {
-        host->NewPart(&part);
-        if (part == nullptr)
+        host->NewPart(part.Out());
+        if (part.Get() == nullptr)
         {
             SetBuildError(noPartText);
             return 0;
         }
-        host->GetActiveDocument(&document);
-        if (document == nullptr)
+        host->GetActiveDocument(document.Out());
+        if (document.Get() == nullptr)
         {
             SetBuildError(L"Unable to retrieve active model");
             return 0;
@@ -44,15 +33,28 @@ public:
         return 1;
     }
 
-    HostPart* part = nullptr;
-    HostDocument* document = nullptr;
-};
+    // Open, then the start of a part for meshes: PrepareNewPart (1), PrepareEntityInput (0) and
+    // the unit, whose metres per unit go to scale.
+    int OpenForMeshes(HostApp* host, const wchar_t* noPartText, int unitsIndex, double& scale)
+    {
+        if (Open(host, noPartText) == 0)
+            return 0;
+        document->PrepareNewPart(1);
+        document->PrepareEntityInput(0);
+        SetDocumentUnits(document.Get(), unitsIndex, scale);
+        return 1;
+    }
 
-void FinishPart(HostDocument* document)
-{
-    document->FinishPartFirst();
-    document->FinishPartSecond();
-}
+    // The closing calls, made after a failed build too.
+    void Finish() const
+    {
+        document->FinishPartFirst();
+        document->FinishPartSecond();
+    }
+
+    HostReference<HostPart> part;
+    HostReference<HostDocument> document;
+};
 
 // A body of facets from a copy of the mesh whose non-planar quads are broken into triangles.
 int CreateSolidFromMeshCopy(HostPart* part, const ON_Mesh& mesh, double scale, int showProgress)
@@ -75,13 +77,13 @@ int ImportSurface(HostApp* host, const ON_NurbsSurface& surface, int unitsIndex,
     NewPart newPart;
     if (newPart.Open(host, L"Unable to create part") == 0)
         return 0;
-    HostDocument* document = newPart.document;
+    HostDocument* document = newPart.document.Get();
     document->PrepareNewPart(1);
     double scale = 1.0;
     SetDocumentUnits(document, unitsIndex, scale);
     int result = 1;
     if (importAsIndex == ImportAsSolid)
-        result = CreateBodyFromSurface(newPart.part, surface, thickness, flatBottom, scale);
+        result = CreateBodyFromSurface(newPart.part.Get(), surface, thickness, flatBottom, scale);
     else if (importAsIndex == ImportAsSketch)
     {
         document->Toggle3DSketch(0);
@@ -89,7 +91,7 @@ int ImportSurface(HostApp* host, const ON_NurbsSurface& surface, int unitsIndex,
         result = CreateIsoCurveSketch(document, surface, scale, showProgress);
         EndSketch(document);
     }
-    FinishPart(document);
+    newPart.Finish();
     return result;
 }
 
@@ -97,23 +99,20 @@ int ImportMeshInNewPart(HostApp* host, const ON_Mesh& mesh, int unitsIndex, int 
                         int showProgress)
 {
     NewPart newPart;
-    if (newPart.Open(host, L"Unable to create new part") == 0)
-        return 0;
-    HostDocument* document = newPart.document;
-    document->PrepareNewPart(1);
-    document->PrepareEntityInput(0);
     double scale = 1.0;
-    SetDocumentUnits(document, unitsIndex, scale);
+    if (newPart.OpenForMeshes(host, L"Unable to create new part", unitsIndex, scale) == 0)
+        return 0;
+    HostDocument* document = newPart.document.Get();
     int result = 1;
     if (importAsIndex == ImportAsSolid)
-        result = CreateSolidFromMeshCopy(newPart.part, mesh, scale, showProgress);
+        result = CreateSolidFromMeshCopy(newPart.part.Get(), mesh, scale, showProgress);
     else if (importAsIndex == ImportAsSketch)
     {
         document->Toggle3DSketch(0);
         result = CreateMeshEdgeSketch(document, mesh, scale, showProgress);
         EndSketch(document);
     }
-    FinishPart(document);
+    newPart.Finish();
     return result;
 }
 
@@ -128,23 +127,20 @@ int ImportMeshes(HostApp* host, const ON_ClassArray<ON_Mesh>& meshes, int unitsI
         return 1;
     }
     NewPart newPart;
-    if (newPart.Open(host, L"Unable to create part") == 0)
-        return 0;
-    HostDocument* document = newPart.document;
-    document->PrepareNewPart(1);
-    document->PrepareEntityInput(0);
     double scale = 1.0;
-    SetDocumentUnits(document, unitsIndex, scale);
+    if (newPart.OpenForMeshes(host, L"Unable to create part", unitsIndex, scale) == 0)
+        return 0;
+    HostDocument* document = newPart.document.Get();
     if (importAsIndex == ImportAsSketch)
         document->Toggle3DSketch(0);
     int result = 1;
     for (int i = 0; i < meshes.Count() && result != 0; ++i)
         if (importAsIndex == ImportAsSolid)
-            result = CreateSolidFromMeshCopy(newPart.part, meshes[i], scale, showProgress);
+            result = CreateSolidFromMeshCopy(newPart.part.Get(), meshes[i], scale, showProgress);
         else if (importAsIndex == ImportAsSketch)
             result = CreateMeshEdgeSketch(document, meshes[i], scale, showProgress);
     if (importAsIndex == ImportAsSketch)
         EndSketch(document);
-    FinishPart(document);
+    newPart.Finish();
     return result;
 }

@@ -27,7 +27,8 @@ const DialogControlState* FindControl(const std::vector<DialogControlState>& con
 
 bool IsChecked(const ModalDialog& dialog, int id)
 {
-    const DialogControlState* control = FindControl(dialog.Controls(), id);
+    const std::vector<DialogControlState> controls = dialog.Controls();
+    const DialogControlState* control = FindControl(controls, id);
     return control != nullptr && control->check == BST_CHECKED;
 }
 

@@ -1,4 +1,5 @@
 #include "SketchBuilders.h"
+#include "HostNurbsData.h"
 
 #include "LmrCurve.h"
 #include "LmrNurbsCurve.h"
@@ -18,29 +19,21 @@ int Accepted(HRESULT status, IUnknown* entity)
 }
 
 // x, y, z of each point times scale, in order.
-std::vector<double> ScaledCoordinates(const ON_3dPoint* points, int count, double scale)
+std::vector<double> ScaledCoordinates(const ON_3dPointArray& points, double scale)
 {
-    std::vector<double> values;
-    values.reserve(3 * std::size_t(count));
-    for (int i = 0; i < count; ++i)
-        for (int k = 0; k < 3; ++k)
-            values.push_back(points[i][k] * scale);
+    std::vector<double> values(3 * std::size_t(points.Count()));
+    double* out = values.data();
+    for (int i = 0; i < points.Count(); ++i)
+        out = WriteScaledPoint(points[i], scale, out);
     return values;
 }
 
-// The knot vector the host expects: the curve's own knots with the first and last repeated once
-// more. A curve without knots gives none.
+// The knot vector the host expects; a curve without knots gives none.
 std::vector<double> FullKnots(const ON_NurbsCurve& curve)
 {
     const int knotCount = curve.KnotCount();
-    std::vector<double> knots;
-    if (knotCount < 1)
-        return knots;
-    knots.reserve(std::size_t(knotCount) + 2);
-    knots.push_back(curve.Knot(0));
-    for (int k = 0; k < knotCount; ++k)
-        knots.push_back(curve.Knot(k));
-    knots.push_back(curve.Knot(knotCount - 1));
+    std::vector<double> knots(knotCount < 1 ? 0 : std::size_t(knotCount) + 2);
+    WriteHostKnots(curve.m_knot, knotCount, knots.data());
     return knots;
 }
 
@@ -50,7 +43,7 @@ std::vector<double> ScaledControlPoints(const ON_NurbsCurve& curve, double scale
     ON_3dPointArray points(curve.CVCount());
     for (int i = 0; i < curve.CVCount(); ++i)
         curve.GetCV(i, points.AppendNew());
-    return ScaledCoordinates(points.Array(), points.Count(), scale);
+    return ScaledCoordinates(points, scale);
 }
 
 // The first recogniser that fits decides the entity; the host's answer is not needed here.
@@ -192,7 +185,7 @@ int CreateSketchSplineThroughPoints(HostDocument* document, const ON_3dPointArra
                                     double scale)
 {
     IUnknown* entity = nullptr;
-    const std::vector<double> values = ScaledCoordinates(points.Array(), points.Count(), scale);
+    const std::vector<double> values = ScaledCoordinates(points, scale);
     const HRESULT status =
         document->SketchSplineThroughPoints(points.Count(), values.data(), &entity);
     return Accepted(status, entity);

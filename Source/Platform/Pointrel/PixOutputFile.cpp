@@ -61,7 +61,8 @@ void PixOutputFile::Fail(int error) const
 
 void PixOutputFile::Put(const void* bytes, std::size_t count)
 {
-    if (std::fwrite(bytes, 1, count, m_file) != count)
+    // An empty array may have no memory at all, and fwrite takes no null pointer.
+    if (count != 0 && std::fwrite(bytes, 1, count, m_file) != count)
         Fail(errno);
 }
 

@@ -65,6 +65,10 @@ TEST_P(SolidifiedSquare, WallsStandOnTheSidesWithOutwardNormalsAndTheBottomIsThi
     // v-min, u-max, v-max, u-min: y = 0, x = 1, y = 1, x = 0.
     const RecordedPoint normals[] = {{0, -1, 0}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}};
     const double offsets[] = {0.0, square.scale, square.scale, 0.0};
+    const double s = square.scale;
+    const RecordedPoint c1{0, 0, 0}, c2{s, 0, 0}, c3{s, s, 0}, c4{0, s, 0};
+    const std::pair<RecordedPoint, RecordedPoint> topEdges[] = {
+        {c1, c2}, {c2, c3}, {c4, c3}, {c1, c4}};
     for (std::size_t k = 0; k < 4; ++k)
     {
         SCOPED_TRACE(k);
@@ -87,6 +91,10 @@ TEST_P(SolidifiedSquare, WallsStandOnTheSidesWithOutwardNormalsAndTheBottomIsThi
             EXPECT_NEAR(Ends(loop, vertical).second[2], -square.thickness * square.scale, 1e-15);
         }
         EXPECT_NEAR(Ends(loop, 2).first[2], -square.thickness * square.scale, 1e-15);
+        EXPECT_EQ(Ends(loop, 0), topEdges[k]);
+        // The wall's second vertical is the next wall's first.
+        EXPECT_EQ(loop.curves[3].controlPoints,
+                  faces[(k + 1) % 4].trimLoops.at(0).curves.at(1).controlPoints);
     }
 
     const RecordedSurface& bottom = faces[4];

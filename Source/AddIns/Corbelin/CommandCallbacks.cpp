@@ -1,6 +1,7 @@
 #include "CommandCallbacks.h"
 #include "HelpCommands.h"
 #include "ImportAddin.h"
+#include "ImportDriver.h"
 
 namespace
 {
@@ -12,9 +13,17 @@ HostApp* CurrentHost()
 }
 } // namespace
 
-void Corbelin_Import() {}
+void Corbelin_Import()
+{
+    if (HostApp* host = CurrentHost())
+        HandleImportRequest(host, CString());
+}
 
-void Corbelin_Open(const wchar_t*) {}
+void Corbelin_Open(const wchar_t* path)
+{
+    if (HostApp* host = CurrentHost())
+        HandleImportRequest(host, CString(path));
+}
 
 void Corbelin_Help()
 {

@@ -1,8 +1,10 @@
 #pragma once
 
-// The builders that turn openNURBS geometry into host geometry and sketch entities.
+// The builders that turn curves, surfaces and meshes into the host's sketch entities, surfaces,
+// bodies and parts.
 
 #include "BuildError.h"
 #include "SketchBuilders.h"
 #include "SurfaceBuilders.h"
 #include "Solidify.h"
+#include "PartBuilders.h"

@@ -22,6 +22,10 @@ enum HostLengthUnit : LONG
     HostFeet = 4,
 };
 
+// Metres in one unit of a HostLengthUnit. Feet are 12 inches as the product rounds in doubles
+// (0.30479999999999996, one unit in the last place below 0.3048).
+constexpr double HostMetresPerUnit[] = {0.001, 0.01, 1.0, 0.0254, 12 * 0.0254};
+
 struct HostDocument : IDispatch
 {
     virtual HRESULT GetType(LONG* type) = 0;

@@ -246,6 +246,15 @@ public:
             SetCapacity(capacity);
     }
     void Shrink() { SetCapacity(m_count); }
+    // Frees the current memory and takes over a, room for capacity elements of which the first
+    // count are in use, allocated by the std::malloc family.
+    void SetArray(T* a, int count, int capacity)
+    {
+        std::free(m_a);
+        m_a = a;
+        m_count = count;
+        m_capacity = capacity;
+    }
     // Reallocates to exactly capacity elements, dropping those beyond it; 0 frees the memory.
     void SetCapacity(int capacity)
     {

@@ -1,5 +1,6 @@
 #include "opennurbs_test_support.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,21 @@ TEST(SimpleArray, CountAndCapacity)
     EXPECT_EQ(Contents(b), (std::vector<int>{1, 2, 8, 0}));
     b.Zero();
     EXPECT_EQ(Contents(b), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST(SimpleArray, TakesOverMemoryGivenToIt)
+{
+    ON_SimpleArray<int> a = MakeArray({1, 2});
+    int* room = static_cast<int*>(std::malloc(4 * sizeof(int)));
+    room[0] = 7;
+    a.SetArray(room, 1, 4);
+    EXPECT_EQ(a.Array(), room);
+    EXPECT_EQ(a.Capacity(), 4);
+    a.Append(8);
+    EXPECT_EQ(Contents(a), (std::vector<int>{7, 8}));
+    for (int i = 0; i < 3; ++i)
+        a.Append(i);
+    EXPECT_EQ(Contents(a), (std::vector<int>{7, 8, 0, 1, 2}));
 }
 
 TEST(SimpleArray, CopiesAndMoves)

@@ -51,11 +51,13 @@ double TopologyBytes(const ON_MeshTopology& topology)
 }
 
 // Topology of an n x n grid of quadrilaterals (range 1 = 0) or of twice as many triangles; with
-// the finished structure's size and the peak of the heap above the mesh while building it.
+// the finished structure's size, the heap it holds (its blocks as allocated, rounded up to whole
+// pages) and the peak of the heap above the mesh while building it.
 void MeshTopology(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     ON_Mesh mesh = state.range(1) ? Triangulated(QuadGrid(n)) : QuadGrid(n);
+    double held = 0.0;
     double peak = 0.0;
     for (auto _ : state)
     {
@@ -65,12 +67,14 @@ void MeshTopology(benchmark::State& state)
         const std::ptrdiff_t before = HeapUsage::Current();
         state.ResumeTiming();
         benchmark::DoNotOptimize(mesh.Topology().TopEdgeCount());
+        held = static_cast<double>(HeapUsage::Current() - before);
         peak = static_cast<double>(HeapUsage::Peak() - before);
     }
     state.SetItemsProcessed(state.iterations() * mesh.FaceCount());
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(MeshBytes(mesh)));
     state.counters["mesh_MB"] = MeshBytes(mesh) / 1e6;
     state.counters["topology_MB"] = TopologyBytes(mesh.Topology()) / 1e6;
+    state.counters["held_MB"] = held / 1e6;
     state.counters["peak_MB"] = peak / 1e6;
 }
 BENCHMARK(MeshTopology)

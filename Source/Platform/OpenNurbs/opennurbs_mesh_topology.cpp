@@ -4,6 +4,7 @@
 #include "opennurbs_mesh.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -12,14 +13,8 @@
 
 namespace
 {
-// Dictionary-order key of a float position: unsigned integers that compare like the floats,
-// with -0 folded onto +0 so that numerically equal positions get equal keys.
-struct PositionKey
-{
-    std::uint32_t k[3];
-    int index;
-};
-
+// Unsigned integers that compare like the floats, with -0 folded onto +0 so that numerically
+// equal coordinates get equal keys.
 std::uint32_t OrderedBits(float f)
 {
     if (f == 0.0f)
@@ -29,96 +24,112 @@ std::uint32_t OrderedBits(float f)
     return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
 }
 
-// A NaN coordinate makes a position equal to nothing: such vertices share this key, sort after
-// every ordinary position (no finite or infinite coordinate maps to all ones) and are split
-// into groups of one when grouped.
+// A NaN coordinate makes a position equal to nothing: every coordinate of such a vertex gets
+// this key, which sorts after every ordinary position (no finite or infinite coordinate maps to
+// all ones), and grouping puts each such vertex in a group of its own.
 constexpr std::uint32_t kNaNKey = 0xFFFFFFFFu;
 
-PositionKey MakeKey(const ON_3fPoint& p, int index)
+std::uint32_t CoordinateKey(const ON_3fPoint& p, int coordinate)
 {
     if (p.x != p.x || p.y != p.y || p.z != p.z)
-        return {{kNaNKey, kNaNKey, kNaNKey}, index};
-    return {{OrderedBits(p.x), OrderedBits(p.y), OrderedBits(p.z)}, index};
+        return kNaNKey;
+    return OrderedBits(p[coordinate]);
 }
+
+// A vertex and the key of the coordinate it is being sorted by.
+struct VertexKey
+{
+    std::uint32_t key;
+    int vertex;
+};
 
 // Below this many vertices a comparison sort beats the radix sort's fixed cost.
-constexpr std::size_t kRadixSortMinimum = 4096;
+constexpr int kRadixSortMinimum = 1024;
 
-bool SamePosition(const PositionKey& a, const PositionKey& b)
+// A 32-bit key sorts as three digits of 11, 11 and 10 bits, so that the buckets of a pass stay
+// in cache.
+constexpr int kDigitBits = 11;
+constexpr int kDigitCount = 3;
+constexpr std::size_t kBucketCount = std::size_t(1) << kDigitBits;
+
+std::size_t Digit(std::uint32_t key, int d)
 {
-    return a.k[0] == b.k[0] && a.k[1] == b.k[1] && a.k[2] == b.k[2] && a.k[0] != kNaNKey;
+    return (key >> (kDigitBits * d)) & (kBucketCount - 1);
 }
 
-// Storage for blocks that are written in full: left uninitialised, since zero-filling them
-// first would double their memory traffic.
-template <class T> std::unique_ptr<T[]> Uninitialized(std::size_t count)
+// Sorts vertices listed in ascending order by key, ties by vertex. Long lists are radix sorted
+// through scratch, from the least significant digit, skipping digits that every key shares;
+// the two blocks are swapped when the result lies in the other one.
+void SortByKey(VertexKey*& vertices, VertexKey*& scratch, int count)
 {
-    static_assert(std::is_trivially_default_constructible<T>::value, "no initialisation needed");
-    std::unique_ptr<T[]> block(new T[count]);
-    ON_AdviseHugePages(block.get(), count * sizeof(T));
-    return block;
-}
-
-template <class T> std::unique_ptr<T[]> Filled(std::size_t count, T value)
-{
-    std::unique_ptr<T[]> block = Uninitialized<T>(count);
-    std::fill(block.get(), block.get() + count, value);
-    return block;
-}
-
-// Sorts by position, ties by vertex index: a stable LSD radix sort on 16-bit digits, skipping
-// digits that all keys share (z of a flat mesh, say). Small inputs use a comparison sort.
-void SortByPosition(std::unique_ptr<PositionKey[]>& keys, std::size_t n)
-{
-    if (n < kRadixSortMinimum)
+    if (count < kRadixSortMinimum)
     {
-        std::sort(keys.get(), keys.get() + n,
-                  [](const PositionKey& a, const PositionKey& b)
-                  {
-                      if (a.k[0] != b.k[0])
-                          return a.k[0] < b.k[0];
-                      if (a.k[1] != b.k[1])
-                          return a.k[1] < b.k[1];
-                      if (a.k[2] != b.k[2])
-                          return a.k[2] < b.k[2];
-                      return a.index < b.index;
-                  });
+        std::sort(vertices, vertices + count,
+                  [](const VertexKey& a, const VertexKey& b)
+                  { return a.key < b.key || (a.key == b.key && a.vertex < b.vertex); });
         return;
     }
-    constexpr int kDigits = 6;
-    constexpr std::size_t kBuckets = 1u << 16;
-    // Digit d (0 = least significant) is half (d % 2) of coordinate 2 - d / 2.
-    auto digit = [](const PositionKey& key, int d)
-    { return static_cast<std::size_t>((key.k[2 - d / 2] >> (16 * (d % 2))) & 0xFFFFu); };
-    std::vector<std::uint32_t> counts(kDigits * kBuckets, 0);
-    for (std::size_t i = 0; i < n; ++i)
-        for (int d = 0; d < kDigits; ++d)
-            ++counts[d * kBuckets + digit(keys[i], d)];
-    std::unique_ptr<PositionKey[]> scratch = Uninitialized<PositionKey>(n);
-    for (int d = 0; d < kDigits; ++d)
+    std::vector<std::uint32_t> histograms(kDigitCount * kBucketCount, 0);
+    for (int i = 0; i < count; ++i)
+        for (int d = 0; d < kDigitCount; ++d)
+            ++histograms[d * kBucketCount + Digit(vertices[i].key, d)];
+    for (int d = 0; d < kDigitCount; ++d)
     {
-        std::uint32_t* count = &counts[d * kBuckets];
-        if (count[digit(keys[0], d)] == n)
+        std::uint32_t* next = &histograms[d * kBucketCount];
+        if (next[Digit(vertices[0].key, d)] == static_cast<std::uint32_t>(count))
             continue;
         std::uint32_t offset = 0;
-        for (std::size_t b = 0; b < kBuckets; ++b)
+        for (std::size_t b = 0; b < kBucketCount; ++b)
         {
-            const std::uint32_t c = count[b];
-            count[b] = offset;
-            offset += c;
+            const std::uint32_t size = next[b];
+            next[b] = offset;
+            offset += size;
         }
-        for (std::size_t i = 0; i < n; ++i)
-            scratch[count[digit(keys[i], d)]++] = keys[i];
-        keys.swap(scratch);
+        for (int i = 0; i < count; ++i)
+            scratch[next[Digit(vertices[i].key, d)]++] = vertices[i];
+        std::swap(vertices, scratch);
+    }
+}
+
+// Sorts vertices listed in ascending order, all at one position in the coordinates before
+// `coordinate`, by their remaining coordinates, ties by index, and writes them to order with ~v
+// in place of v for the first vertex at each position. Called for x, it lists every vertex
+// itself. Only vertices that share the more significant coordinates are looked at again, and a
+// run already in order is not sorted: a grid listed row by row costs one sort by x. scratch has
+// room for as many vertices.
+void OrderByPosition(const ON_3fPoint* points, VertexKey* vertices, VertexKey* scratch, int count,
+                     int coordinate, int* order)
+{
+    bool sorted = true;
+    for (int i = 0; i < count; ++i)
+    {
+        const int v = coordinate == 0 ? i : vertices[i].vertex;
+        const std::uint32_t key = CoordinateKey(points[v], coordinate);
+        sorted = sorted && (i == 0 || vertices[i - 1].key <= key);
+        vertices[i] = {key, v};
+    }
+    if (!sorted)
+        SortByKey(vertices, scratch, count);
+    for (int first = 0, end = 0; first < count; first = end)
+    {
+        const std::uint32_t key = vertices[first].key;
+        for (end = first + 1; end < count && vertices[end].key == key;)
+            ++end;
+        if (end - first > 1 && coordinate < 2 && key != kNaNKey)
+            OrderByPosition(points, vertices + first, scratch + first, end - first, coordinate + 1,
+                            order + first);
+        else
+            for (int i = first; i < end; ++i)
+                order[i] = i == first || key == kNaNKey ? ~vertices[i].vertex : vertices[i].vertex;
     }
 }
 
 // A face side on the edge (lo, hi), kept in the bucket of lo as two integers: hi, and a code
 // face * 8 + reversed * 4 + side index j, where reversed means the side runs from hi to lo; the
-// pair sorts by (hi, face, side). The codes are kept where the edges' face lists go, which they
-// become in place. Face indices beyond kMaxFaceCount do not fit; such a mesh (8 GiB of faces
-// alone) would not fit in memory with its topology anyway.
-constexpr int kMaxFaceCount = 1 << 29;
+// pair sorts by (hi, face, side). The codes of at most kMaxFaceCount faces fit 32 bits and their
+// sides an int; a larger mesh (8 GiB of faces alone) would not fit in memory with its topology
+// anyway.
+constexpr int kMaxFaceCount = (1 << 29) - 1;
 
 // Codes are unsigned 32-bit values kept in ints.
 int SideCode(int face, int j, bool reversed)
@@ -186,10 +197,21 @@ template <class Visit> void ForEachSide(const int t[4], Visit&& visit)
     }
 }
 
-template <class T> void Resize(ON_SimpleArray<T>& array, int count)
+// Storage for blocks that are written in full: left uninitialised, since zero-filling them
+// first would double their memory traffic.
+template <class T> std::unique_ptr<T[]> Uninitialized(std::size_t count)
 {
-    ON_ReserveOnHugePages(array, count);
-    array.SetCount(count);
+    static_assert(std::is_trivially_default_constructible<T>::value, "no initialisation needed");
+    std::unique_ptr<T[]> block(new T[count]);
+    ON_AdviseHugePages(block.get(), count * sizeof(T));
+    return block;
+}
+
+template <class T> std::unique_ptr<T[]> Filled(std::size_t count, T value)
+{
+    std::unique_ptr<T[]> block = Uninitialized<T>(count);
+    std::fill(block.get(), block.get() + count, value);
+    return block;
 }
 } // namespace
 
@@ -218,6 +240,8 @@ void ON_MeshTopology::MoveFrom(ON_MeshTopology& src) noexcept
     src.Destroy();
 }
 
+// Every temporary lives in room the finished topology takes anyway, so building it needs no
+// memory beyond its own.
 bool ON_MeshTopology::Create()
 {
     Destroy();
@@ -230,36 +254,41 @@ bool ON_MeshTopology::Create()
         return false;
 
     // 1. Vertex groups in dictionary order of position; m_vi_block lists the vertices in that
-    // order, so each group's m_vi is a run of it.
-    std::unique_ptr<PositionKey[]> keys = Uninitialized<PositionKey>(vertex_count);
-    for (int v = 0; v < vertex_count; ++v)
-        keys[v] = MakeKey(mesh.m_V[v], v);
-    SortByPosition(keys, static_cast<std::size_t>(vertex_count));
-    int group_count = 1;
-    for (int i = 1; i < vertex_count; ++i)
-        if (!SamePosition(keys[i], keys[i - 1]))
-            ++group_count;
-    m_vi_block = Uninitialized<int>(vertex_count);
-    Resize(m_topv_map, vertex_count);
-    // The arrays filled in order are appended to, which spares zero-filling them first.
-    ON_ReserveOnHugePages(m_topv, group_count);
-    for (int i = 0, group = -1; i < vertex_count; ++i)
+    // order, so each group's m_vi is a run of it. The sort runs in the room of m_topv, reserved
+    // for one group per vertex and then shrunk to the groups found. The groups' records are
+    // written last: until then the first vertex of each group stays marked (~v) in m_vi_block.
+    static_assert(sizeof(ON_MeshTopologyVertex) >= 2 * sizeof(VertexKey),
+                  "a group's room holds the sort's records");
+    m_vi_block.reset(ON_AllocateOnHugePages<int>(static_cast<std::size_t>(vertex_count)));
+    int* vi = m_vi_block.get();
+    ON_ReserveOnHugePages(m_topv, vertex_count);
+    VertexKey* vertices = reinterpret_cast<VertexKey*>(m_topv.Array());
+    OrderByPosition(mesh.m_V.Array(), vertices, vertices + vertex_count, vertex_count, 0, vi);
+    ON_ReserveOnHugePages(m_topv_map, vertex_count);
+    m_topv_map.SetCount(vertex_count);
+    int* map = m_topv_map.Array();
+    int group_count = 0;
+    for (int i = 0; i < vertex_count; ++i)
     {
-        if (i == 0 || !SamePosition(keys[i], keys[i - 1]))
-        {
-            m_topv.Append({0, nullptr, 0, &m_vi_block[i]});
-            ++group;
-        }
-        ++m_topv[group].m_v_count;
-        m_vi_block[i] = keys[i].index;
-        m_topv_map[keys[i].index] = group;
+        if (vi[i] < 0)
+            ++group_count;
+        map[vi[i] < 0 ? ~vi[i] : vi[i]] = group_count - 1;
     }
-    keys.reset();
-    m_created = true;
+    m_topv.SetCapacity(group_count);
+
+    // Meanwhile the groups' room holds two counters per group, at its end: where the group's
+    // bucket of sides starts, and how many edges the group has, later where its list of edges
+    // ends.
+    static_assert(sizeof(ON_MeshTopologyVertex) >= 3 * sizeof(int),
+                  "a group's room holds counters");
+    int* edge_list_end = reinterpret_cast<int*>(m_topv.Array()) +
+                         sizeof(ON_MeshTopologyVertex) / sizeof(int) * group_count - group_count;
+    int* first_side = edge_list_end - (group_count + 1);
 
     // 2. Face sides, bucketed by their lower end (a counting sort) and then sorted within each
-    // bucket, which orders them by (lower end, upper end, face).
-    const int* map = m_topv_map.Array();
+    // bucket, which orders them like the edges and the edges' faces. The sides' upper ends lie
+    // in the room of m_topf (a face has at most four sides), their codes where the edges' face
+    // lists go, which they become in place.
     auto corner_groups = [&](int fi, int t[4])
     {
         const ON_MeshFace& f = mesh.m_F[fi];
@@ -269,90 +298,99 @@ bool ON_MeshTopology::Create()
             t[k] = map[f.vi[k]];
         return true;
     };
-    std::unique_ptr<int[]> bucket = Filled<int>(static_cast<std::size_t>(group_count) + 1, 0);
+    std::fill(first_side, first_side + group_count + 1, 0);
     if (group_count >= 2)
         for (int fi = 0; fi < face_count; ++fi)
         {
             int t[4];
             if (corner_groups(fi, t))
-                ForEachSide(t, [&](int, int a, int b) { ++bucket[std::min(a, b) + 1]; });
+                ForEachSide(t, [&](int, int a, int b) { ++first_side[std::min(a, b)]; });
         }
     for (int g = 0; g < group_count; ++g)
-        bucket[g + 1] += bucket[g];
-    const int side_count = bucket[group_count];
-    std::unique_ptr<int[]> side_hi = Uninitialized<int>(side_count);
-    m_topfi_block = Uninitialized<int>(side_count);
+        first_side[g + 1] += first_side[g];
+    const int side_count = first_side[group_count];
+    static_assert(sizeof(ON_MeshTopologyFace) >= 4 * sizeof(int), "a face's room holds its sides");
+    ON_ReserveOnHugePages(m_topf, face_count);
+    int* side_hi = reinterpret_cast<int*>(m_topf.Array());
+    m_topfi_block.reset(ON_AllocateOnHugePages<int>(static_cast<std::size_t>(side_count)));
     int* side_code = m_topfi_block.get();
+    // Faces from the last, each side placed just below the rest of its bucket, leave every
+    // bucket in ascending order of faces and first_side at the start of each.
     if (side_count > 0)
-    {
-        std::unique_ptr<int[]> fill = Uninitialized<int>(static_cast<std::size_t>(group_count));
-        std::copy(bucket.get(), bucket.get() + group_count, fill.get());
-        for (int fi = 0; fi < face_count; ++fi)
+        for (int fi = face_count - 1; fi >= 0; --fi)
         {
             int t[4];
             if (corner_groups(fi, t))
                 ForEachSide(t,
                             [&](int j, int a, int b)
                             {
-                                const int slot = fill[std::min(a, b)]++;
+                                const int slot = --first_side[std::min(a, b)];
                                 side_hi[slot] = std::max(a, b);
                                 side_code[slot] = SideCode(fi, j, a > b);
                             });
         }
-    }
+
+    // 3. Edges: one per run of sides with equal ends, counted at both ends.
+    std::fill(edge_list_end, edge_list_end + group_count, 0);
     int edge_count = 0;
     for (int lo = 0; lo < group_count; ++lo)
     {
-        SortBucket(&side_hi[bucket[lo]], &side_code[bucket[lo]], bucket[lo + 1] - bucket[lo]);
-        for (int i = bucket[lo]; i < bucket[lo + 1]; ++i)
-            if (i == bucket[lo] || side_hi[i] != side_hi[i - 1])
+        const int first = first_side[lo];
+        const int end = first_side[lo + 1];
+        SortBucket(side_hi + first, side_code + first, end - first);
+        for (int i = first; i < end; ++i)
+            if (i == first || side_hi[i] != side_hi[i - 1])
+            {
                 ++edge_count;
+                ++edge_list_end[lo];
+                ++edge_list_end[side_hi[i]];
+            }
+    }
+    // Positions in the lists of edges at the groups are ints.
+    if (edge_count > INT_MAX / 2)
+    {
+        Destroy();
+        return false;
     }
 
-    // 3. Edges: one per run of sides with equal ends, whose faces become its m_topfi. Each side
-    // names its edge in its face.
+    // 4. The edges, each with its run as m_topfi and listed at both ends. A group lists first
+    // the edges it ends, made while earlier buckets are read, then those it starts.
     ON_ReserveOnHugePages(m_tope, edge_count);
-    ON_ReserveOnHugePages(m_topf, face_count);
+    m_topei_block.reset(ON_AllocateOnHugePages<int>(2 * static_cast<std::size_t>(edge_count)));
+    int* topei = m_topei_block.get();
+    for (int g = 0, start = 0; g < group_count; ++g)
+    {
+        const int degree = edge_list_end[g];
+        edge_list_end[g] = start;
+        start += degree;
+    }
+    for (int lo = 0; lo < group_count; ++lo)
+        for (int i = first_side[lo]; i < first_side[lo + 1]; ++i)
+        {
+            if (i == first_side[lo] || side_hi[i] != side_hi[i - 1])
+            {
+                const int e = m_tope.Count();
+                m_tope.Append({{lo, side_hi[i]}, 0, &side_code[i]});
+                topei[edge_list_end[lo]++] = e;
+                topei[edge_list_end[side_hi[i]]++] = e;
+            }
+            ++m_tope[m_tope.Count() - 1].m_topf_count;
+        }
+
+    // 5. Each side names its edge in its face, and its code becomes its face.
     for (int fi = 0; fi < face_count; ++fi)
         m_topf.Append({{-1, -1, -1, -1}, {0, 0, 0, 0}});
-    for (int lo = 0, e = -1; lo < group_count; ++lo)
-        for (int i = bucket[lo]; i < bucket[lo + 1]; ++i)
+    for (int e = 0, i = 0; e < edge_count; ++e)
+        for (const int end = i + m_tope[e].m_topf_count; i < end; ++i)
         {
             const int code = side_code[i];
-            if (i == bucket[lo] || side_hi[i] != side_hi[i - 1])
-            {
-                m_tope.Append({{lo, side_hi[i]}, 0, &m_topfi_block[i]});
-                ++e;
-            }
-            ++m_tope[e].m_topf_count;
-            m_topfi_block[i] = CodeFace(code);
             ON_MeshTopologyFace& f = m_topf[CodeFace(code)];
             f.m_topei[CodeSide(code)] = e;
             f.m_reve[CodeSide(code)] = CodeReversed(code);
+            side_code[i] = CodeFace(code);
         }
-    side_hi.reset();
 
-    // 4. Edges at each vertex in edge order. Edges are sorted by their lower end, so a vertex
-    // lists first the edges it ends (scattered), then those it starts (one run).
-    std::fill(bucket.get(), bucket.get() + group_count + 1, 0);
-    for (int e = 0; e < edge_count; ++e)
-    {
-        ++bucket[m_tope[e].m_topvi[0] + 1];
-        ++bucket[m_tope[e].m_topvi[1] + 1];
-    }
-    for (int g = 0; g < group_count; ++g)
-        bucket[g + 1] += bucket[g];
-    m_topei_block = Uninitialized<int>(2 * static_cast<std::size_t>(edge_count));
-    for (int e = 0; e < edge_count; ++e)
-        for (int end = 0; end < 2; ++end)
-            m_topei_block[bucket[m_tope[e].m_topvi[end]]++] = e;
-    for (int g = 0, first = 0; g < group_count; first = bucket[g++])
-    {
-        m_topv[g].m_tope_count = bucket[g] - first;
-        m_topv[g].m_topei = m_topv[g].m_tope_count > 0 ? &m_topei_block[first] : nullptr;
-    }
-
-    // 5. A face is good when its three or four sides lie on distinct edges.
+    // 6. A face is good when its three or four sides lie on distinct edges.
     for (int fi = 0; fi < face_count; ++fi)
     {
         ON_MeshTopologyFace& f = m_topf[fi];
@@ -369,6 +407,23 @@ bool ON_MeshTopology::Create()
         if (!good)
             f = {{0, 0, 0, 0}, {0, 0, 0, 0}};
     }
+
+    // 7. The groups' records, over the counters: a record covers only counters of its own and
+    // earlier groups, and its own are read before it is written.
+    for (int i = 0, g = 0, edges_before = 0; i < vertex_count; ++g)
+    {
+        const int first = i;
+        vi[first] = ~vi[first];
+        do
+            ++i;
+        while (i < vertex_count && vi[i] >= 0);
+        const int edges_end = edge_list_end[g];
+        m_topv.Append({edges_end - edges_before,
+                       edges_end > edges_before ? topei + edges_before : nullptr, i - first,
+                       vi + first});
+        edges_before = edges_end;
+    }
+    m_created = true;
     return true;
 }
 

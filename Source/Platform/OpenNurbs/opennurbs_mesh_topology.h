@@ -84,8 +84,12 @@ private:
     void MoveFrom(ON_MeshTopology& src) noexcept;
 
     bool m_created = false;
-    // Storage behind the m_vi, m_topei and m_topfi pointers.
-    std::unique_ptr<int[]> m_vi_block;
-    std::unique_ptr<int[]> m_topei_block;
-    std::unique_ptr<int[]> m_topfi_block;
+    // Storage behind the m_vi, m_topei and m_topfi pointers, from the std::malloc family.
+    struct FreeBlock
+    {
+        void operator()(int* block) const noexcept { std::free(block); }
+    };
+    std::unique_ptr<int[], FreeBlock> m_vi_block;
+    std::unique_ptr<int[], FreeBlock> m_topei_block;
+    std::unique_ptr<int[], FreeBlock> m_topfi_block;
 };

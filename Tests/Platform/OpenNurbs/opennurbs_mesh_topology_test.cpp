@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <random>
 #include <set>
 #include <tuple>
@@ -273,8 +278,8 @@ TEST(MeshTopology, FaceWithTwoSidesOnOneEdgeIsListedTwice)
     EXPECT_FALSE(top.IsValid());
 }
 
-// The numbering rules restated directly, on random meshes with many shared positions: groups in
-// dictionary order, edges in order of their ends, lists ascending.
+// The numbering rules restated directly: groups in dictionary order (a vertex with a NaN
+// coordinate alone, after all others), edges in order of their ends, lists ascending.
 struct Expected
 {
     std::vector<int> map;
@@ -286,15 +291,26 @@ struct Expected
 Expected Reference(const ON_Mesh& mesh)
 {
     Expected x;
-    std::map<std::tuple<float, float, float>, std::vector<int>> by_position;
-    for (int v = 0; v < mesh.VertexCount(); ++v)
-        by_position[{mesh.m_V[v].x, mesh.m_V[v].y, mesh.m_V[v].z}].push_back(v);
-    x.map.resize(mesh.VertexCount());
-    for (const auto& entry : by_position)
+    auto has_nan = [&](int v)
+    { return std::isnan(mesh.m_V[v].x) || std::isnan(mesh.m_V[v].y) || std::isnan(mesh.m_V[v].z); };
+    std::vector<int> order(static_cast<std::size_t>(mesh.VertexCount()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b)
+                     {
+                         if (has_nan(a) || has_nan(b))
+                             return !has_nan(a) && has_nan(b);
+                         const ON_3fPoint& p = mesh.m_V[a];
+                         const ON_3fPoint& q = mesh.m_V[b];
+                         return std::make_tuple(p.x, p.y, p.z) < std::make_tuple(q.x, q.y, q.z);
+                     });
+    x.map.resize(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
     {
-        for (int v : entry.second)
-            x.map[v] = static_cast<int>(x.groups.size());
-        x.groups.push_back(entry.second);
+        if (i == 0 || mesh.m_V[order[i]] != mesh.m_V[order[i - 1]])
+            x.groups.emplace_back();
+        x.groups.back().push_back(order[i]);
+        x.map[order[i]] = static_cast<int>(x.groups.size()) - 1;
     }
     std::map<std::pair<int, int>, std::vector<int>> sides;
     for (int fi = 0; fi < mesh.FaceCount(); ++fi)
@@ -318,25 +334,73 @@ Expected Reference(const ON_Mesh& mesh)
     return x;
 }
 
+void ExpectNumberingRules(const ON_Mesh& mesh)
+{
+    const Expected x = Reference(mesh);
+    const ON_MeshTopology& top = mesh.Topology();
+    ASSERT_EQ(Map(top), x.map);
+    ASSERT_EQ(top.TopVertexCount(), static_cast<int>(x.groups.size()));
+    for (int tv = 0; tv < top.TopVertexCount(); ++tv)
+        ASSERT_EQ(MeshVertices(top, tv), x.groups[tv]);
+    ASSERT_EQ(EdgeEnds(top), x.edges);
+    for (int e = 0; e < top.TopEdgeCount(); ++e)
+        ASSERT_EQ(EdgeFaces(top, e), x.edge_faces[e]);
+    // Edges at a vertex: every edge with that end, ascending.
+    std::vector<std::vector<int>> vertex_edges(x.groups.size());
+    for (int e = 0; e < top.TopEdgeCount(); ++e)
+    {
+        vertex_edges[x.edges[e].first].push_back(e);
+        vertex_edges[x.edges[e].second].push_back(e);
+    }
+    for (int tv = 0; tv < top.TopVertexCount(); ++tv)
+        ASSERT_EQ(VertexEdges(top, tv), vertex_edges[tv]);
+    // Good faces name the edge of each side and its direction; bad ones are all zeros.
+    for (int fi = 0; fi < mesh.FaceCount(); ++fi)
+    {
+        const ON_MeshTopologyFace& f = top.m_topf[fi];
+        if (!f.IsValid())
+        {
+            ASSERT_THAT(FaceEdges(top, fi), ElementsAre(0, 0, 0, 0));
+            ASSERT_THAT(FaceReversals(top, fi), ElementsAre(0, 0, 0, 0));
+            continue;
+        }
+        const int sides = mesh.m_F[fi].IsTriangle() ? 3 : 4;
+        for (int j = 0; j < sides; ++j)
+        {
+            const int a = x.map[mesh.m_F[fi].vi[(j + 3) % 4]];
+            const int b = x.map[mesh.m_F[fi].vi[j]];
+            ASSERT_EQ(x.edges[f.m_topei[j]], std::make_pair(std::min(a, b), std::max(a, b)));
+            ASSERT_EQ(f.m_reve[j], a > b ? 1 : 0);
+        }
+    }
+}
+
+// Faces on random vertices of the mesh, every triangle_every-th a triangle, the others
+// quadrilaterals.
+void AddRandomFaces(std::mt19937& random, ON_Mesh& mesh, int face_count, int triangle_every)
+{
+    std::uniform_int_distribution<int> vertex(0, mesh.VertexCount() - 1);
+    for (int fi = 0; fi < face_count; ++fi)
+    {
+        const int a = vertex(random), b = vertex(random), c = vertex(random);
+        if (fi % triangle_every == 0)
+            mesh.SetTriangle(fi, a, b, c);
+        else
+            mesh.SetQuad(fi, a, b, c, vertex(random));
+    }
+}
+
 ON_Mesh RandomMesh(std::mt19937& random, int vertex_count, int face_count)
 {
     // Few distinct coordinates, so that positions repeat, with -0 among them.
     const float coordinates[] = {-1.5f, -0.0f, 0.0f, 0.25f, 2.0f, 1e30f};
     std::uniform_int_distribution<int> coordinate(0, 5);
-    std::uniform_int_distribution<int> vertex(0, vertex_count - 1);
     ON_Mesh mesh;
     for (int v = 0; v < vertex_count; ++v)
         mesh.SetVertex(v,
                        ON_3fPoint(coordinates[coordinate(random)], coordinates[coordinate(random)],
                                   coordinates[coordinate(random)]));
-    for (int fi = 0; fi < face_count; ++fi)
-    {
-        const int a = vertex(random), b = vertex(random), c = vertex(random);
-        if (fi % 3 == 0)
-            mesh.SetTriangle(fi, a, b, c);
-        else
-            mesh.SetQuad(fi, a, b, c, vertex(random));
-    }
+    AddRandomFaces(random, mesh, face_count, 3);
     return mesh;
 }
 
@@ -344,42 +408,91 @@ TEST(MeshTopology, FollowsTheNumberingRulesOnRandomMeshes)
 {
     std::mt19937 random(7);
     for (const auto& size : {std::pair<int, int>{10, 8}, {300, 400}, {5000, 3000}})
+        ExpectNumberingRules(RandomMesh(random, size.first, size.second));
+}
+
+// Coordinates of every float magnitude and sign, or from a few values when `few` is set for
+// that coordinate, so that many vertices share x, or x and y, and the sort must look further;
+// with copied positions (some with the signs of their zeros flipped), NaNs and infinities.
+ON_Mesh ScatteredMesh(std::mt19937& random, int vertex_count, std::array<bool, 3> few)
+{
+    std::uniform_int_distribution<std::uint32_t> bits;
+    std::uniform_int_distribution<int> pick(0, 19);
+    const float special[] = {0.0f, -0.0f, std::numeric_limits<float>::infinity(),
+                             -std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN()};
+    ON_Mesh mesh;
+    for (int v = 0; v < vertex_count; ++v)
     {
-        const ON_Mesh mesh = RandomMesh(random, size.first, size.second);
-        const Expected x = Reference(mesh);
-        const ON_MeshTopology& top = mesh.Topology();
-        ASSERT_EQ(Map(top), x.map);
-        ASSERT_EQ(top.TopVertexCount(), static_cast<int>(x.groups.size()));
-        for (int tv = 0; tv < top.TopVertexCount(); ++tv)
-            ASSERT_EQ(MeshVertices(top, tv), x.groups[tv]);
-        ASSERT_EQ(EdgeEnds(top), x.edges);
-        for (int e = 0; e < top.TopEdgeCount(); ++e)
-            ASSERT_EQ(EdgeFaces(top, e), x.edge_faces[e]);
-        // Edges at a vertex: every edge with that end, ascending.
-        for (int tv = 0; tv < top.TopVertexCount(); ++tv)
+        const int kind = pick(random);
+        if (v > 0 && kind < 3)
         {
-            std::vector<int> expected;
-            for (int e = 0; e < top.TopEdgeCount(); ++e)
-                if (x.edges[e].first == tv || x.edges[e].second == tv)
-                    expected.push_back(e);
-            ASSERT_EQ(VertexEdges(top, tv), expected);
+            ON_3fPoint p = mesh.m_V[std::uniform_int_distribution<int>(0, v - 1)(random)];
+            for (int c = 0; c < 3; ++c)
+                if (p[c] == 0.0f && kind == 0)
+                    p[c] = -p[c];
+            mesh.SetVertex(v, p);
+            continue;
         }
-        // Good faces name the edge of each side and its direction.
-        for (int fi = 0; fi < mesh.FaceCount(); ++fi)
+        ON_3fPoint p;
+        for (int c = 0; c < 3; ++c)
         {
-            const ON_MeshTopologyFace& f = top.m_topf[fi];
-            if (!f.IsValid())
-                continue;
-            const int sides = mesh.m_F[fi].IsTriangle() ? 3 : 4;
-            for (int j = 0; j < sides; ++j)
-            {
-                const int a = x.map[mesh.m_F[fi].vi[(j + 3) % 4]];
-                const int b = x.map[mesh.m_F[fi].vi[j]];
-                ASSERT_EQ(x.edges[f.m_topei[j]], std::make_pair(std::min(a, b), std::max(a, b)));
-                ASSERT_EQ(f.m_reve[j], a > b ? 1 : 0);
-            }
+            float f = few[c] ? static_cast<float>(pick(random) % 4) - 1.5f : 0.0f;
+            if (!few[c])
+                do
+                {
+                    const std::uint32_t u = bits(random);
+                    std::memcpy(&f, &u, sizeof f);
+                } while (std::isnan(f));
+            if (kind == 3)
+                f = special[pick(random) % 5];
+            p[c] = f;
         }
+        mesh.SetVertex(v, p);
     }
+    AddRandomFaces(random, mesh, vertex_count, 2);
+    return mesh;
+}
+
+TEST(MeshTopology, FollowsTheNumberingRulesOnScatteredPositions)
+{
+    // Sizes on both sides of the switch from comparison to radix sort, for the vertices as a
+    // whole and for a run of vertices sharing x.
+    struct Case
+    {
+        int vertex_count;
+        std::array<bool, 3> few;
+    };
+    const Case cases[] = {{40, {false, false, false}},
+                          {3000, {false, false, false}},
+                          {6000, {true, false, false}},
+                          {2500, {true, true, false}},
+                          {500, {true, true, true}}};
+    std::mt19937 random(11);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.vertex_count);
+        ExpectNumberingRules(ScatteredMesh(random, c.vertex_count, c.few));
+    }
+}
+
+TEST(MeshTopology, FollowsTheNumberingRulesAroundVerticesOfHighDegree)
+{
+    // A fan of 200 triangles round the origin, the lowest position, so that every side at the
+    // centre lies in its bucket; each triangle on vertices of its own.
+    ON_Mesh fan;
+    for (int i = 0; i < 200; ++i)
+    {
+        const double a = 2 * ON_PI * i / 200, b = 2 * ON_PI * (i + 1) / 200;
+        const int v = fan.VertexCount();
+        fan.SetVertex(v, ON_3dPoint(0, 0, 0));
+        fan.SetVertex(v + 1, ON_3dPoint(2 + std::cos(a), 2 + std::sin(a), 1));
+        fan.SetVertex(v + 2, ON_3dPoint(2 + std::cos(b), 2 + std::sin(b), 1));
+        fan.SetTriangle(i, v, v + 1, v + 2);
+    }
+    ExpectNumberingRules(fan);
+    EXPECT_EQ(fan.Topology().m_topv[0].m_tope_count, 200);
+    EXPECT_TRUE(fan.Topology().IsValid());
 }
 
 TEST(MeshTopology, IsValidOnLargeGrids)

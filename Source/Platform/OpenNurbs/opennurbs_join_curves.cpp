@@ -68,7 +68,14 @@ public:
             else
                 m_unbinned.push_back(e);
         }
-        std::sort(binned.begin(), binned.end());
+        std::sort(binned.begin(), binned.end(),
+                  [](const std::pair<Cell, int>& a, const std::pair<Cell, int>& b)
+                  {
+                      for (size_t i = 0; i < 3; ++i)
+                          if (a.first[i] != b.first[i])
+                              return a.first[i] < b.first[i];
+                      return a.second < b.second;
+                  });
 
         // Occupied cells in order, each with the run of its ends.
         std::vector<Cell> cells;
@@ -423,9 +430,13 @@ ON_PolyCurve* JoinChain(std::vector<std::pair<int, bool>>& chain,
             seam = poly->Count();
         AppendSegments(*poly, std::move(curve));
     }
-    if (!poly->IsClosed() && poly->IsClosable(join_tol))
+    bool closed = poly->IsClosed();
+    if (!closed && poly->IsClosable(join_tol))
+    {
         MatchEnds(*poly, End, *poly, Start);
-    if (poly->IsClosed())
+        closed = poly->IsClosed();
+    }
+    if (closed)
         poly->ChangeClosedCurveSeam(poly->SegmentDomain(seam)[0]);
     return poly.release();
 }

@@ -70,12 +70,7 @@ public:
         }
         std::sort(binned.begin(), binned.end(),
                   [](const std::pair<Cell, int>& a, const std::pair<Cell, int>& b)
-                  {
-                      for (size_t i = 0; i < 3; ++i)
-                          if (a.first[i] != b.first[i])
-                              return a.first[i] < b.first[i];
-                      return a.second < b.second;
-                  });
+                  { return a.first != b.first ? Less(a.first, b.first) : a.second < b.second; });
 
         // Occupied cells in order, each with the run of its ends.
         std::vector<Cell> cells;
@@ -104,9 +99,9 @@ public:
                 const Cell low = {cell[0] + dx, cell[1] + dy, cell[2] - 1};
                 const Cell high = {cell[0] + dx, cell[1] + dy, cell[2] + 1};
                 size_t& c = cursor[column];
-                while (c < cells.size() && cells[c] < low)
+                while (c < cells.size() && Less(cells[c], low))
                     ++c;
-                for (size_t k = c; k < cells.size() && !(high < cells[k]); ++k)
+                for (size_t k = c; k < cells.size() && !Less(high, cells[k]); ++k)
                     for (int i = first_end[k]; i < first_end[k + 1]; ++i)
                         m_near.push_back(binned[size_t(i)].second);
             }
@@ -131,6 +126,14 @@ public:
 
 private:
     using Cell = std::array<std::int64_t, 3>;
+
+    // Dictionary order of cells.
+    static bool Less(const Cell& a, const Cell& b)
+    {
+        if (a[0] != b[0])
+            return a[0] < b[0];
+        return a[1] != b[1] ? a[1] < b[1] : a[2] < b[2];
+    }
 
     // Clamping keeps neighbouring cells neighbours, so huge coordinates stay correct.
     static bool CellOf(const ON_3dPoint& p, int exponent, Cell& cell)
@@ -436,7 +439,7 @@ ON_PolyCurve* JoinChain(std::vector<std::pair<int, bool>>& chain,
         MatchEnds(*poly, End, *poly, Start);
         closed = poly->IsClosed();
     }
-    if (closed)
+    if (closed && seam != 0)
         poly->ChangeClosedCurveSeam(poly->SegmentDomain(seam)[0]);
     return poly.release();
 }

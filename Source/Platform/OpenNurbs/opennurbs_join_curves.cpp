@@ -69,15 +69,16 @@ public:
                 m_unbinned.push_back(e);
         }
         std::sort(binned.begin(), binned.end(),
-                  [](const std::pair<Cell, int>& a, const std::pair<Cell, int>& b)
-                  { return a.first != b.first ? Less(a.first, b.first) : a.second < b.second; });
+                  [](const std::pair<Cell, int>& a, const std::pair<Cell, int>& b) {
+                      return Same(a.first, b.first) ? a.second < b.second : Less(a.first, b.first);
+                  });
 
         // Occupied cells in order, each with the run of its ends.
         std::vector<Cell> cells;
         std::vector<int> first_end;
         for (size_t i = 0; i < binned.size(); ++i)
         {
-            if (i == 0 || binned[i].first != binned[i - 1].first)
+            if (i == 0 || !Same(binned[i].first, binned[i - 1].first))
             {
                 cells.push_back(binned[i].first);
                 first_end.push_back(int(i));
@@ -127,6 +128,11 @@ public:
 private:
     using Cell = std::array<std::int64_t, 3>;
 
+    // Compared element by element: std::array's own comparisons go through memcmp.
+    static bool Same(const Cell& a, const Cell& b)
+    {
+        return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+    }
     // Dictionary order of cells.
     static bool Less(const Cell& a, const Cell& b)
     {

@@ -23,6 +23,12 @@ constexpr unsigned char kListedByEnd = 2;
 constexpr unsigned char kFaceMet = 16;
 constexpr unsigned char kAllSides = 15;
 
+// A list of count items: null exactly when empty.
+bool IsList(const int* items, int count)
+{
+    return count >= 0 && (items == nullptr) == (count == 0);
+}
+
 bool IsAllZero(const ON_MeshTopologyFace& f)
 {
     return f.m_topei[0] == 0 && f.m_topei[1] == 0 && f.m_topei[2] == 0 && f.m_topei[3] == 0;
@@ -105,7 +111,7 @@ bool ON_MeshTopology::CheckAll() const
             vertex_listed[vi] = true;
         }
         vertex_listings += t.m_v_count;
-        if (t.m_tope_count < 0 || (t.m_topei == nullptr) != (t.m_tope_count == 0))
+        if (!IsList(t.m_topei, t.m_tope_count))
             return false;
         for (int i = 0; i < t.m_tope_count; ++i)
         {
@@ -136,7 +142,7 @@ bool ON_MeshTopology::CheckAll() const
             return false;
         if (edge_listed[e] != (kListedByStart | kListedByEnd))
             return false;
-        if (edge.m_topf_count < 0 || (edge.m_topfi == nullptr) != (edge.m_topf_count == 0))
+        if (!IsList(edge.m_topfi, edge.m_topf_count))
             return false;
         for (int i = 0; i < edge.m_topf_count; ++i)
         {

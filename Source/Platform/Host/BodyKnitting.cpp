@@ -124,12 +124,14 @@ void PairSurfaceEdges(const std::vector<SurfaceEdge>& edges, double tolerance,
 void KnitBody(RecordedBody& body)
 {
     std::vector<RecordedFace> faces;
-    std::vector<RecordedPoint> everyPoint;
+    faces.reserve(body.facets.size());
+    PointBox box;
 
     std::vector<FacetEdge> facetEdges;
+    facetEdges.reserve(4 * body.facets.size());
     for (std::size_t index = 0; index < body.facets.size(); ++index)
     {
-        const std::vector<RecordedPoint>& corners = body.facets[index].corners;
+        const FacetCorners& corners = body.facets[index].corners;
         RecordedFace& face = faces.emplace_back(RecordedFace{"facet", int(index), 0, 0});
         for (std::size_t k = 0; k < corners.size(); ++k)
         {
@@ -142,7 +144,8 @@ void KnitBody(RecordedBody& body)
             facetEdges.push_back({{from, to}, faces.size() - 1});
             ++face.edges;
         }
-        everyPoint.insert(everyPoint.end(), corners.begin(), corners.end());
+        for (const RecordedPoint& corner : corners)
+            box.Add(corner);
     }
 
     std::vector<SurfaceEdge> surfaceEdges;
@@ -154,11 +157,12 @@ void KnitBody(RecordedBody& body)
         faces.push_back({"surface", int(index), 0, 0});
         for (std::vector<RecordedPoint>& samples : boundary)
         {
-            everyPoint.insert(everyPoint.end(), samples.begin(), samples.end());
+            for (const RecordedPoint& sample : samples)
+                box.Add(sample);
             surfaceEdges.push_back({std::move(samples), faces.size() - 1});
         }
     }
-    const double tolerance = RelativeTolerance * BoxDiagonal(everyPoint);
+    const double tolerance = RelativeTolerance * box.Diagonal();
     // An edge whose samples all meet its start has no length.
     surfaceEdges.erase(
         std::remove_if(surfaceEdges.begin(), surfaceEdges.end(),

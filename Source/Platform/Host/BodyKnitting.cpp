@@ -5,7 +5,6 @@
 #include "opennurbs_plane.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <utility>

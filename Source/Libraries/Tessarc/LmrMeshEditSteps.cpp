@@ -1,10 +1,12 @@
 #include "LmrMeshEditSteps.h"
 
 #include "LmrMesh.h"
+#include "MeshFaceCorners.h"
 
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 void RefreshMesh(ON_Mesh& mesh)
 {
@@ -64,6 +66,34 @@ bool HasDistinctCorners(const ON_3fPoint* corners, int cornerCount)
     return true;
 }
 
+// Whether Compact keeps every face and vertex of the mesh as they are: every face index-valid on
+// corners at distinct positions, and every vertex used by a face.
+bool CompactKeepsFacesAndVertices(const ON_Mesh& mesh)
+{
+    const int vertex_count = mesh.VertexCount();
+    std::vector<bool> used(static_cast<std::size_t>(vertex_count), false);
+    int used_count = 0;
+    for (int fi = 0; fi < mesh.FaceCount(); ++fi)
+    {
+        const ON_MeshFace& face = mesh.m_F[fi];
+        if (!face.IsValid(vertex_count))
+            return false;
+        ON_3fPoint corners[4];
+        for (int k = 0; k < CornerCount(face); ++k)
+        {
+            corners[k] = mesh.m_V[face.vi[k]];
+            if (!used[face.vi[k]])
+            {
+                used[face.vi[k]] = true;
+                ++used_count;
+            }
+        }
+        if (!HasDistinctCorners(corners, CornerCount(face)))
+            return false;
+    }
+    return used_count == vertex_count;
+}
+
 // Whether appending a mesh without optional arrays would leave the mesh's arrays as they are.
 bool HasOnlyPositions(const ON_Mesh& mesh)
 {
@@ -111,6 +141,26 @@ bool AppendPiece(ON_Mesh& mesh, const ON_3dPoint* corners, int cornerCount)
     return true;
 }
 } // namespace
+
+int CommitCheckedPositions(ON_3fPointArray&& positions, ON_Mesh& mesh)
+{
+    // The mesh holds the new positions while it is looked at, and positions the old ones.
+    std::swap(mesh.m_V, positions);
+    if (!CompactKeepsFacesAndVertices(mesh))
+    {
+        ON_Mesh working(mesh);
+        std::swap(mesh.m_V, positions);
+        return CommitCheckedMesh(std::move(working), mesh);
+    }
+    // The refresh would only drop caches and spare room, which validity does not depend on.
+    if (!IsValidResult(mesh))
+    {
+        std::swap(mesh.m_V, positions);
+        return 0;
+    }
+    RefreshMesh(mesh);
+    return 1;
+}
 
 bool AppendFacePiece(ON_Mesh& mesh, const ON_3dPoint& p0, const ON_3dPoint& p1,
                      const ON_3dPoint& p2)

@@ -19,6 +19,12 @@ bool IsValidResult(const ON_Mesh& working);
 // else returns 0 with IsValidResult's text and the caller's mesh untouched.
 int CommitCheckedMesh(ON_Mesh&& working, ON_Mesh& mesh);
 
+// Moves the mesh's vertices to the positions (one for each) and refreshes and checks the result
+// as CommitCheckedMesh does a working copy; 0, with the mesh as it was, when it is not valid.
+// When the refresh keeps every face and vertex, as it does unless vertices come to share a face's
+// position or no face uses them, the mesh is changed in place instead of through a copy.
+int CommitCheckedPositions(ON_3fPointArray&& positions, ON_Mesh& mesh);
+
 // Refreshes the working mesh and moves it into the caller's mesh, valid or not.
 void CommitUncheckedMesh(ON_Mesh&& working, ON_Mesh& mesh);
 

@@ -7,6 +7,7 @@
 #include "LmrMeshSplitting.h"
 #include "MeshVertexNeighbours.h"
 #include "MeshFaceCorners.h"
+#include "opennurbs_huge_pages.h"
 
 #include <algorithm>
 #include <climits>
@@ -145,29 +146,27 @@ int LmrMesh::Smooth(ON_Mesh& mesh, double factor)
         return 1;
     // Each vertex moves toward the mean of its position and its neighbours' positions, the
     // positions joined to it by a topology edge (GetConnectedVertices), summed in the order of
-    // the topology's vertex numbering. The mean is computed once per position: it is the same
-    // for each vertex there, since they have the same edges, their positions are equal numbers,
-    // and the mean's sums start at +0, where a zero of either sign gives the same sum. (With a
-    // NaN among the points the mean is NaN whatever their order, and the result is refused or,
-    // for an unused vertex, dropped.)
-    const MeshVertexNeighbours neighbours(mesh);
+    // the topology's vertex numbering. The mean is taken at the position's first vertex: it is
+    // the same for each vertex there, since they have the same edges, their positions are equal
+    // numbers, and the mean's sums start at +0, where a zero of either sign gives the same sum.
+    // (With a NaN among the points the mean is NaN whatever their order, and the result is
+    // refused or, for an unused vertex, dropped.)
+    MeshVertexNeighbours neighbours(mesh);
     const ON_3fPoint* v = mesh.m_V.Array();
-    std::vector<ON_3dPoint> means(static_cast<std::size_t>(mesh.VertexCount()));
+    // Every vertex moves from the old positions: the mesh keeps them until all have moved.
+    ON_3fPointArray moved;
+    ON_ReserveOnHugePages(moved, mesh.VertexCount());
     for (int vi = 0; vi < mesh.VertexCount(); ++vi)
     {
-        if (neighbours.FirstAtPosition(vi) != vi)
-            continue;
+        const int first = neighbours.FirstAtPosition(vi);
         ON_3dPoint sum(0.0, 0.0, 0.0);
-        sum += ON_3dPoint(v[vi]);
-        for (const int* n = neighbours.begin(vi); n != neighbours.end(vi); ++n)
+        sum += ON_3dPoint(v[first]);
+        const MeshVertexNeighbours::List around = neighbours.Of(first);
+        for (const int* n = around.begin; n != around.end; ++n)
             sum += ON_3dPoint(v[*n]);
-        const int count = 1 + static_cast<int>(neighbours.end(vi) - neighbours.begin(vi));
-        means[vi] = ON_3dPoint(sum.x / count, sum.y / count, sum.z / count);
+        const int count = 1 + static_cast<int>(around.end - around.begin);
+        const ON_3dPoint mean(sum.x / count, sum.y / count, sum.z / count);
+        moved.Append(ON_3fPoint(SmoothedPosition(ON_3dPoint(v[vi]), mean, factor)));
     }
-    // Every vertex moves from the old positions: the means are all taken before any move.
-    ON_Mesh copy(mesh);
-    for (int vi = 0; vi < mesh.VertexCount(); ++vi)
-        copy.m_V[vi] = ON_3fPoint(
-            SmoothedPosition(ON_3dPoint(v[vi]), means[neighbours.FirstAtPosition(vi)], factor));
-    return CommitCheckedMesh(std::move(copy), mesh);
+    return CommitCheckedPositions(std::move(moved), mesh);
 }

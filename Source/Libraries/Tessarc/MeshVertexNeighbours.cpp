@@ -1,5 +1,6 @@
 #include "MeshVertexNeighbours.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -68,68 +69,82 @@ bool PrecedesInPositionOrder(const ON_3fPoint* v, int a, int b)
     return v[a].z < v[b].z;
 }
 
-// Sorts a short list in position order and drops repeats; returns the new count.
+// Sorts a list in position order and drops repeats; returns the new count. Lists are short (a
+// vertex has a handful of neighbours) but a fan's centre may have a great many.
 int SortUnique(const ON_3fPoint* v, int* list, int count)
 {
-    for (int i = 1; i < count; ++i)
-    {
-        const int item = list[i];
-        int j = i;
-        for (; j > 0 && PrecedesInPositionOrder(v, item, list[j - 1]); --j)
-            list[j] = list[j - 1];
-        list[j] = item;
-    }
-    int kept = count > 0 ? 1 : 0;
-    for (int i = 1; i < count; ++i)
-        if (list[i] != list[kept - 1])
-            list[kept++] = list[i];
-    return kept;
+    const auto precedes = [v](int a, int b) { return PrecedesInPositionOrder(v, a, b); };
+    if (count > 16)
+        std::sort(list, list + count, precedes);
+    else
+        for (int i = 1; i < count; ++i)
+        {
+            const int item = list[i];
+            int j = i;
+            for (; j > 0 && precedes(item, list[j - 1]); --j)
+                list[j] = list[j - 1];
+            list[j] = item;
+        }
+    return static_cast<int>(std::unique(list, list + count) - list);
 }
 
-// Calls visit(a, b) for the first vertices at the ends of every side of an index-valid face
-// whose ends lie at different positions.
+// Calls visit(face index, first vertex) for every corner of every index-valid face, the three
+// of a triangle, the faces taken from the last to the first.
 template <class Visit>
-void ForEachSide(const ON_Mesh& mesh, const std::vector<int>& first, Visit&& visit)
+void ForEachCorner(const ON_Mesh& mesh, const std::vector<int>& first, Visit&& visit)
 {
     const int vertex_count = mesh.VertexCount();
-    for (int fi = 0; fi < mesh.FaceCount(); ++fi)
+    for (int fi = mesh.FaceCount() - 1; fi >= 0; --fi)
     {
         const ON_MeshFace& f = mesh.m_F[fi];
         if (!f.IsValid(vertex_count))
             continue;
-        for (int j = 0; j < 4; ++j)
-        {
-            const int a = first[f.vi[(j + 3) & 3]];
-            const int b = first[f.vi[j]];
-            if (a != b)
-                visit(a, b);
-        }
+        for (int k = 0; k < (f.IsTriangle() ? 3 : 4); ++k)
+            visit(fi, first[f.vi[k]]);
     }
 }
 } // namespace
 
 MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
+    : m_mesh(mesh), m_first(FirstVerticesAtPositions(mesh)),
+      m_start(static_cast<std::size_t>(mesh.VertexCount()) + 1, 0)
 {
-    const int vertex_count = mesh.VertexCount();
-    const ON_3fPoint* v = mesh.m_V.Array();
-    m_first = FirstVerticesAtPositions(mesh);
-    m_offset.assign(static_cast<std::size_t>(vertex_count) + 1, 0);
-    ForEachSide(mesh, m_first,
-                [&](int a, int b)
-                {
-                    ++m_offset[a + 1];
-                    ++m_offset[b + 1];
-                });
-    for (int vi = 0; vi < vertex_count; ++vi)
-        m_offset[vi + 1] += m_offset[vi];
-    m_neighbours.resize(static_cast<std::size_t>(m_offset[vertex_count]) + 1);
-    m_count.assign(static_cast<std::size_t>(vertex_count), 0);
-    ForEachSide(mesh, m_first,
-                [&](int a, int b)
-                {
-                    m_neighbours[m_offset[a] + m_count[a]++] = b;
-                    m_neighbours[m_offset[b] + m_count[b]++] = a;
-                });
-    for (int vi = 0; vi < vertex_count; ++vi)
-        m_count[vi] = SortUnique(v, &m_neighbours[m_offset[vi]], m_count[vi]);
+    // Each first vertex's corners counted at its own entry, then the counts turned into the ends
+    // of the runs, which the filling moves back to their starts.
+    ForEachCorner(mesh, m_first, [&](int, int first) { ++m_start[first]; });
+    std::size_t most = 0;
+    std::size_t end = 0;
+    for (std::size_t& start : m_start)
+    {
+        most = std::max(most, start);
+        start = end += start;
+    }
+    m_faces.resize(end);
+    ForEachCorner(mesh, m_first, [&](int fi, int first) { m_faces[--m_start[first]] = fi; });
+    // A face with several corners at one position is listed once for each of them, and each
+    // listing finds the two sides at every such corner.
+    m_list.resize(8 * most);
+}
+
+MeshVertexNeighbours::List MeshVertexNeighbours::Of(int first)
+{
+    const ON_MeshFace* faces = m_mesh.m_F.Array();
+    int* list = m_list.data();
+    int count = 0;
+    for (std::size_t e = m_start[first]; e < m_start[first + 1]; ++e)
+    {
+        const int* vi = faces[m_faces[e]].vi;
+        const int corner[4] = {m_first[vi[0]], m_first[vi[1]], m_first[vi[2]], m_first[vi[3]]};
+        for (int k = 0; k < 4; ++k)
+        {
+            if (corner[k] != first)
+                continue;
+            // A side whose ends lie at one position joins nothing.
+            for (const int end : {corner[(k + 3) & 3], corner[(k + 1) & 3]})
+                if (end != first)
+                    list[count++] = end;
+        }
+    }
+    count = SortUnique(m_mesh.m_V.Array(), list, count);
+    return {list, list + count};
 }

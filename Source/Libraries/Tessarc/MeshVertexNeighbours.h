@@ -6,6 +6,7 @@
 
 #include "opennurbs.h"
 
+#include <cstddef>
 #include <vector>
 
 // For each vertex the lowest-index vertex at its position (float equality, so 0 and -0 are one
@@ -13,6 +14,7 @@
 // vertex's m_vi, found without building the topology.
 std::vector<int> FirstVerticesAtPositions(const ON_Mesh& mesh);
 
+// Reads the mesh, which must outlive it and stay unchanged.
 class MeshVertexNeighbours
 {
 public:
@@ -24,13 +26,21 @@ public:
     // The positions joined to the position of first (a FirstAtPosition vertex) by a side of an
     // index-valid face, each once, by their first vertex, in dictionary order of position
     // (x, then y, then z; NaN positions last, in vertex order): the order of the topology's
-    // vertex numbering.
-    const int* begin(int first) const { return &m_neighbours[m_offset[first]]; }
-    const int* end(int first) const { return &m_neighbours[m_offset[first]] + m_count[first]; }
+    // vertex numbering. The list lives until the next call.
+    struct List
+    {
+        const int* begin;
+        const int* end;
+    };
+    List Of(int first);
 
 private:
+    const ON_Mesh& m_mesh;
     std::vector<int> m_first;
-    std::vector<int> m_offset;
-    std::vector<int> m_count;
-    std::vector<int> m_neighbours;
+    // The index-valid faces with a corner at each first vertex's position, once per such corner:
+    // those of first vertex v are m_faces[m_start[v]] to m_faces[m_start[v + 1] - 1].
+    std::vector<std::size_t> m_start;
+    std::vector<int> m_faces;
+    // Room for the sides' far ends that Of gathers.
+    std::vector<int> m_list;
 };

@@ -3,6 +3,7 @@
 #include "LmrMesh.h"
 #include "MeshFaceCorners.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -142,24 +143,26 @@ bool AppendPiece(ON_Mesh& mesh, const ON_3dPoint* corners, int cornerCount)
 }
 } // namespace
 
-int CommitCheckedPositions(ON_3fPointArray&& positions, ON_Mesh& mesh)
+int CommitMovedVertices(ON_Mesh& mesh, ON_3fPoint* before)
 {
-    // The mesh holds the new positions while it is looked at, and positions the old ones.
-    std::swap(mesh.m_V, positions);
-    if (!CompactKeepsFacesAndVertices(mesh))
+    ON_3fPoint* v = mesh.m_V.Array();
+    const int count = mesh.VertexCount();
+    if (CompactKeepsFacesAndVertices(mesh))
     {
-        ON_Mesh working(mesh);
-        std::swap(mesh.m_V, positions);
-        return CommitCheckedMesh(std::move(working), mesh);
-    }
-    // The refresh would only drop caches and spare room, which validity does not depend on.
-    if (!IsValidResult(mesh))
-    {
-        std::swap(mesh.m_V, positions);
+        // The refresh would only drop caches and spare room, which validity does not depend on.
+        if (IsValidResult(mesh))
+        {
+            RefreshMesh(mesh);
+            return 1;
+        }
+        std::copy_n(before, count, v);
         return 0;
     }
-    RefreshMesh(mesh);
-    return 1;
+    // The old positions go back before the copy, which may throw, and before takes the new ones.
+    std::swap_ranges(before, before + count, v);
+    ON_Mesh working(mesh);
+    std::copy_n(before, count, working.m_V.Array());
+    return CommitCheckedMesh(std::move(working), mesh);
 }
 
 bool AppendFacePiece(ON_Mesh& mesh, const ON_3dPoint& p0, const ON_3dPoint& p1,

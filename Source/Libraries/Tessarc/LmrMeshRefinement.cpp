@@ -7,7 +7,6 @@
 #include "LmrMeshSplitting.h"
 #include "MeshVertexNeighbours.h"
 #include "MeshFaceCorners.h"
-#include "opennurbs_huge_pages.h"
 
 #include <algorithm>
 #include <climits>
@@ -152,21 +151,19 @@ int LmrMesh::Smooth(ON_Mesh& mesh, double factor)
     // (With a NaN among the points the mean is NaN whatever their order, and the result is
     // refused or, for an unused vertex, dropped.)
     MeshVertexNeighbours neighbours(mesh);
-    const ON_3fPoint* v = mesh.m_V.Array();
-    // Every vertex moves from the old positions: the mesh keeps them until all have moved.
-    ON_3fPointArray moved;
-    ON_ReserveOnHugePages(moved, mesh.VertexCount());
+    // Every vertex moves from the old positions, which the neighbours keep.
+    ON_3fPoint* v = mesh.m_V.Array();
     for (int vi = 0; vi < mesh.VertexCount(); ++vi)
     {
         const int first = neighbours.FirstAtPosition(vi);
         ON_3dPoint sum(0.0, 0.0, 0.0);
-        sum += ON_3dPoint(v[first]);
+        sum += ON_3dPoint(neighbours.Position(first));
         const MeshVertexNeighbours::List around = neighbours.Of(first);
         for (const int* n = around.begin; n != around.end; ++n)
-            sum += ON_3dPoint(v[*n]);
+            sum += ON_3dPoint(neighbours.Position(*n));
         const int count = 1 + static_cast<int>(around.end - around.begin);
         const ON_3dPoint mean(sum.x / count, sum.y / count, sum.z / count);
-        moved.Append(ON_3fPoint(SmoothedPosition(ON_3dPoint(v[vi]), mean, factor)));
+        v[vi] = ON_3fPoint(SmoothedPosition(ON_3dPoint(neighbours.Position(vi)), mean, factor));
     }
-    return CommitCheckedPositions(std::move(moved), mesh);
+    return CommitMovedVertices(mesh, neighbours.Positions());
 }

@@ -1,5 +1,7 @@
 #include "MeshVertexNeighbours.h"
 
+#include "opennurbs_huge_pages.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -31,16 +33,23 @@ std::size_t PositionHash(const ON_3fPoint& p)
 
 } // namespace
 
-// An open-addressing table of the positions seen, filled in vertex order.
-std::vector<int> FirstVerticesAtPositions(const ON_Mesh& mesh)
+namespace
 {
-    const ON_3fPoint* v = mesh.m_V.Array();
-    const int count = mesh.VertexCount();
-    std::vector<int> first(static_cast<std::size_t>(count));
+std::size_t PositionTableSize(int vertex_count)
+{
     std::size_t size = 16;
-    while (size < 2 * static_cast<std::size_t>(count))
+    while (size < 2 * static_cast<std::size_t>(vertex_count))
         size *= 2;
-    std::vector<int> table(size, -1);
+    return size;
+}
+
+// FirstVerticesAtPositions of the positions v, written to first, with table
+// (PositionTableSize entries) as room: an open-addressing table of the positions seen, filled in
+// vertex order.
+void FindFirstVerticesAtPositions(const ON_3fPoint* v, int count, int* first, int* table)
+{
+    const std::size_t size = PositionTableSize(count);
+    std::fill_n(table, size, -1);
     for (int vi = 0; vi < count; ++vi)
     {
         std::size_t slot = PositionHash(v[vi]) & (size - 1);
@@ -50,6 +59,14 @@ std::vector<int> FirstVerticesAtPositions(const ON_Mesh& mesh)
             table[slot] = vi;
         first[vi] = table[slot];
     }
+}
+} // namespace
+
+std::vector<int> FirstVerticesAtPositions(const ON_Mesh& mesh)
+{
+    std::vector<int> first(static_cast<std::size_t>(mesh.VertexCount()));
+    std::vector<int> table(PositionTableSize(mesh.VertexCount()));
+    FindFirstVerticesAtPositions(mesh.m_V.Array(), mesh.VertexCount(), first.data(), table.data());
     return first;
 }
 
@@ -69,29 +86,20 @@ bool PrecedesInPositionOrder(const ON_3fPoint* v, int a, int b)
     return v[a].z < v[b].z;
 }
 
-// Sorts a list in position order and drops repeats; returns the new count. Lists are short (a
-// vertex has a handful of neighbours) but a fan's centre may have a great many.
-int SortUnique(const ON_3fPoint* v, int* list, int count)
+// Drops repeats from a list of first vertices and sorts the rest in position order; returns the
+// new count. Repeats go first, through the cheap order of the indices: an interior side is
+// listed by both of its faces.
+int UniqueInPositionOrder(const ON_3fPoint* v, int* list, int count)
 {
-    const auto precedes = [v](int a, int b) { return PrecedesInPositionOrder(v, a, b); };
-    if (count > 16)
-        std::sort(list, list + count, precedes);
-    else
-        for (int i = 1; i < count; ++i)
-        {
-            const int item = list[i];
-            int j = i;
-            for (; j > 0 && precedes(item, list[j - 1]); --j)
-                list[j] = list[j - 1];
-            list[j] = item;
-        }
-    return static_cast<int>(std::unique(list, list + count) - list);
+    std::sort(list, list + count);
+    count = static_cast<int>(std::unique(list, list + count) - list);
+    std::sort(list, list + count, [v](int a, int b) { return PrecedesInPositionOrder(v, a, b); });
+    return count;
 }
 
 // Calls visit(face index, first vertex) for every corner of every index-valid face, the three
 // of a triangle, the faces taken from the last to the first.
-template <class Visit>
-void ForEachCorner(const ON_Mesh& mesh, const std::vector<int>& first, Visit&& visit)
+template <class Visit> void ForEachCorner(const ON_Mesh& mesh, const int* first, Visit&& visit)
 {
     const int vertex_count = mesh.VertexCount();
     for (int fi = mesh.FaceCount() - 1; fi >= 0; --fi)
@@ -105,21 +113,39 @@ void ForEachCorner(const ON_Mesh& mesh, const std::vector<int>& first, Visit&& v
 }
 } // namespace
 
-MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
-    : m_mesh(mesh), m_first(FirstVerticesAtPositions(mesh)),
-      m_start(static_cast<std::size_t>(mesh.VertexCount()) + 1, 0)
+MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh) : m_mesh(mesh)
 {
+    // One block holds it all, the position table in the room that the face lists take later: a
+    // call makes one large allocation, which the allocator keeps for the next call rather than
+    // handing its pages back and faulting them in again. Room past the corners of the
+    // index-valid faces is never touched.
+    const int count = mesh.VertexCount();
+    const std::size_t vertex_count = static_cast<std::size_t>(count);
+    const std::size_t room =
+        std::max(PositionTableSize(count), 4 * static_cast<std::size_t>(mesh.FaceCount()));
+    const std::size_t start_bytes = (vertex_count + 1) * sizeof(std::size_t);
+    const std::size_t position_bytes = vertex_count * sizeof(ON_3fPoint);
+    const std::size_t bytes = start_bytes + position_bytes + (vertex_count + room) * sizeof(int);
+    m_block.reset(new unsigned char[bytes]);
+    ON_AdviseHugePages(m_block.get(), bytes);
+    m_start = reinterpret_cast<std::size_t*>(m_block.get());
+    m_positions = reinterpret_cast<ON_3fPoint*>(m_block.get() + start_bytes);
+    m_first = reinterpret_cast<int*>(m_block.get() + start_bytes + position_bytes);
+    m_faces = m_first + vertex_count;
+    std::copy_n(mesh.m_V.Array(), count, m_positions);
+    FindFirstVerticesAtPositions(m_positions, count, m_first, m_faces);
+
     // Each first vertex's corners counted at its own entry, then the counts turned into the ends
     // of the runs, which the filling moves back to their starts.
+    std::fill_n(m_start, vertex_count + 1, 0);
     ForEachCorner(mesh, m_first, [&](int, int first) { ++m_start[first]; });
     std::size_t most = 0;
     std::size_t end = 0;
-    for (std::size_t& start : m_start)
+    for (std::size_t v = 0; v <= vertex_count; ++v)
     {
-        most = std::max(most, start);
-        start = end += start;
+        most = std::max(most, m_start[v]);
+        m_start[v] = end += m_start[v];
     }
-    m_faces.resize(end);
     ForEachCorner(mesh, m_first, [&](int fi, int first) { m_faces[--m_start[first]] = fi; });
     // A face with several corners at one position is listed once for each of them, and each
     // listing finds the two sides at every such corner.
@@ -145,6 +171,6 @@ MeshVertexNeighbours::List MeshVertexNeighbours::Of(int first)
                     list[count++] = end;
         }
     }
-    count = SortUnique(m_mesh.m_V.Array(), list, count);
+    count = UniqueInPositionOrder(m_positions, list, count);
     return {list, list + count};
 }

@@ -7,6 +7,7 @@
 #include "opennurbs.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 // For each vertex the lowest-index vertex at its position (float equality, so 0 and -0 are one
@@ -14,11 +15,17 @@
 // vertex's m_vi, found without building the topology.
 std::vector<int> FirstVerticesAtPositions(const ON_Mesh& mesh);
 
-// Reads the mesh, which must outlive it and stay unchanged.
+// Reads the faces of the mesh, which must outlive it and keep them. It keeps the positions the
+// vertices had when it was made, so that they may move meanwhile.
 class MeshVertexNeighbours
 {
 public:
     explicit MeshVertexNeighbours(const ON_Mesh& mesh);
+
+    // The position vertex vi had.
+    const ON_3fPoint& Position(int vi) const { return m_positions[vi]; }
+    // All of them, one per vertex; the caller's to reuse once done with the lists.
+    ON_3fPoint* Positions() { return m_positions; }
 
     // FirstVerticesAtPositions for vertex vi: it stands for the position.
     int FirstAtPosition(int vi) const { return m_first[vi]; }
@@ -36,11 +43,14 @@ public:
 
 private:
     const ON_Mesh& m_mesh;
-    std::vector<int> m_first;
+    // One block for all of the arrays below but the last.
+    std::unique_ptr<unsigned char[]> m_block;
+    ON_3fPoint* m_positions;
+    int* m_first;
     // The index-valid faces with a corner at each first vertex's position, once per such corner:
-    // those of first vertex v are m_faces[m_start[v]] to m_faces[m_start[v + 1] - 1].
-    std::vector<std::size_t> m_start;
-    std::vector<int> m_faces;
+    // those of first vertex v are m_faces[m_start[v]] up to m_faces[m_start[v + 1]].
+    std::size_t* m_start;
+    int* m_faces;
     // Room for the sides' far ends that Of gathers.
     std::vector<int> m_list;
 };

@@ -9,12 +9,21 @@
 #include <utility>
 #include <vector>
 
-void RefreshMesh(ON_Mesh& mesh)
+namespace
+{
+// Drops the mesh's topology, partition and cached boxes.
+void DropCaches(ON_Mesh& mesh)
 {
     mesh.DestroyTopology();
     mesh.DestroyPartition();
     mesh.DestroyRuntimeCache(true);
     mesh.InvalidateBoundingBoxes();
+}
+} // namespace
+
+void RefreshMesh(ON_Mesh& mesh)
+{
+    DropCaches(mesh);
     mesh.Compact();
 }
 
@@ -72,7 +81,7 @@ bool HasDistinctCorners(const ON_3fPoint* corners, int cornerCount)
 bool CompactKeepsFacesAndVertices(const ON_Mesh& mesh)
 {
     const int vertex_count = mesh.VertexCount();
-    std::vector<bool> used(static_cast<std::size_t>(vertex_count), false);
+    std::vector<unsigned char> used(static_cast<std::size_t>(vertex_count), 0);
     int used_count = 0;
     for (int fi = 0; fi < mesh.FaceCount(); ++fi)
     {
@@ -83,16 +92,27 @@ bool CompactKeepsFacesAndVertices(const ON_Mesh& mesh)
         for (int k = 0; k < CornerCount(face); ++k)
         {
             corners[k] = mesh.m_V[face.vi[k]];
-            if (!used[face.vi[k]])
-            {
-                used[face.vi[k]] = true;
-                ++used_count;
-            }
+            used_count += used[face.vi[k]] ^ 1;
+            used[face.vi[k]] = 1;
         }
         if (!HasDistinctCorners(corners, CornerCount(face)))
             return false;
     }
     return used_count == vertex_count;
+}
+
+// What Compact does to a mesh whose faces and vertices it keeps: the arrays lose their spare
+// room.
+void ShrinkArrays(ON_Mesh& mesh)
+{
+    mesh.m_V.Shrink();
+    mesh.m_F.Shrink();
+    mesh.m_FN.Shrink();
+    mesh.m_N.Shrink();
+    mesh.m_T.Shrink();
+    mesh.m_S.Shrink();
+    mesh.m_K.Shrink();
+    mesh.m_C.Shrink();
 }
 
 // Whether appending a mesh without optional arrays would leave the mesh's arrays as they are.
@@ -149,10 +169,11 @@ int CommitMovedVertices(ON_Mesh& mesh, ON_3fPoint* before)
     const int count = mesh.VertexCount();
     if (CompactKeepsFacesAndVertices(mesh))
     {
-        // The refresh would only drop caches and spare room, which validity does not depend on.
+        // The refresh only drops caches and spare room, which validity does not depend on.
         if (IsValidResult(mesh))
         {
-            RefreshMesh(mesh);
+            DropCaches(mesh);
+            ShrinkArrays(mesh);
             return 1;
         }
         std::copy_n(before, count, v);

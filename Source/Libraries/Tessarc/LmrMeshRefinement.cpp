@@ -133,9 +133,34 @@ ON_3dPoint SmoothedPosition(const ON_3dPoint& p, const ON_3dPoint& c, double fac
     if (c == p)
         return p;
     ON_3dVector toward = c - p;
-    const double distance = p.DistanceTo(c);
-    toward.Unitize();
+    // p.DistanceTo(c), and the length that Unitize measures: scaling by its reciprocal is what
+    // Unitize does with a length above ON_DBL_MIN, without measuring it again.
+    const double distance = toward.Length();
+    if (distance > ON_DBL_MIN)
+        toward *= 1.0 / distance;
+    else
+        toward.Unitize();
     return p + toward * (factor * distance);
+}
+
+// The mean of the position of first (a FirstAtPosition vertex) and its neighbours' positions,
+// summed in their order.
+ON_3dPoint MeanAround(MeshVertexNeighbours& neighbours, int first)
+{
+    const MeshVertexNeighbours::List around = neighbours.Of(first);
+    double x = 0.0, y = 0.0, z = 0.0;
+    const auto add = [&](int vi)
+    {
+        const ON_3dPoint p(neighbours.Position(vi));
+        x += p.x;
+        y += p.y;
+        z += p.z;
+    };
+    add(first);
+    for (const int* n = around.begin; n != around.end; ++n)
+        add(*n);
+    const int count = 1 + static_cast<int>(around.end - around.begin);
+    return ON_3dPoint(x / count, y / count, z / count);
 }
 } // namespace
 
@@ -154,16 +179,8 @@ int LmrMesh::Smooth(ON_Mesh& mesh, double factor)
     // Every vertex moves from the old positions, which the neighbours keep.
     ON_3fPoint* v = mesh.m_V.Array();
     for (int vi = 0; vi < mesh.VertexCount(); ++vi)
-    {
-        const int first = neighbours.FirstAtPosition(vi);
-        ON_3dPoint sum(0.0, 0.0, 0.0);
-        sum += ON_3dPoint(neighbours.Position(first));
-        const MeshVertexNeighbours::List around = neighbours.Of(first);
-        for (const int* n = around.begin; n != around.end; ++n)
-            sum += ON_3dPoint(neighbours.Position(*n));
-        const int count = 1 + static_cast<int>(around.end - around.begin);
-        const ON_3dPoint mean(sum.x / count, sum.y / count, sum.z / count);
-        v[vi] = ON_3fPoint(SmoothedPosition(ON_3dPoint(neighbours.Position(vi)), mean, factor));
-    }
+        v[vi] = ON_3fPoint(SmoothedPosition(ON_3dPoint(neighbours.Position(vi)),
+                                            MeanAround(neighbours, neighbours.FirstAtPosition(vi)),
+                                            factor));
     return CommitMovedVertices(mesh, neighbours.Positions());
 }

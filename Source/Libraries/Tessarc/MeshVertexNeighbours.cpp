@@ -72,34 +72,19 @@ std::vector<int> FirstVerticesAtPositions(const ON_Mesh& mesh)
 
 namespace
 {
-// Dictionary order of the positions of two first vertices, NaN positions last in vertex order.
-bool PrecedesInPositionOrder(const ON_3fPoint* v, int a, int b)
+// Dictionary order of two numeric positions: x, then y, then z.
+bool PrecedesInPositionOrder(const ON_3fPoint& p, const ON_3fPoint& q)
 {
-    const bool a_nan = HasNaN(v[a]);
-    const bool b_nan = HasNaN(v[b]);
-    if (a_nan || b_nan)
-        return a_nan == b_nan ? a < b : b_nan;
-    if (v[a].x != v[b].x)
-        return v[a].x < v[b].x;
-    if (v[a].y != v[b].y)
-        return v[a].y < v[b].y;
-    return v[a].z < v[b].z;
+    if (p.x != q.x)
+        return p.x < q.x;
+    if (p.y != q.y)
+        return p.y < q.y;
+    return p.z < q.z;
 }
 
-// Drops repeats from a list of first vertices and sorts the rest in position order; returns the
-// new count. Repeats go first, through the cheap order of the indices: an interior side is
-// listed by both of its faces.
-int UniqueInPositionOrder(const ON_3fPoint* v, int* list, int count)
-{
-    std::sort(list, list + count);
-    count = static_cast<int>(std::unique(list, list + count) - list);
-    std::sort(list, list + count, [v](int a, int b) { return PrecedesInPositionOrder(v, a, b); });
-    return count;
-}
-
-// Calls visit(face index, first vertex) for every corner of every index-valid face, the three
-// of a triangle, the faces taken from the last to the first.
-template <class Visit> void ForEachCorner(const ON_Mesh& mesh, const int* first, Visit&& visit)
+// Calls visit(a, b) for the first vertices at the ends of every side of an index-valid face
+// whose ends lie at different positions, the faces taken from the last to the first.
+template <class Visit> void ForEachSide(const ON_Mesh& mesh, const int* first, Visit&& visit)
 {
     const int vertex_count = mesh.VertexCount();
     for (int fi = mesh.FaceCount() - 1; fi >= 0; --fi)
@@ -107,38 +92,51 @@ template <class Visit> void ForEachCorner(const ON_Mesh& mesh, const int* first,
         const ON_MeshFace& f = mesh.m_F[fi];
         if (!f.IsValid(vertex_count))
             continue;
-        for (int k = 0; k < (f.IsTriangle() ? 3 : 4); ++k)
-            visit(fi, first[f.vi[k]]);
+        for (int j = 0; j < 4; ++j)
+        {
+            const int a = first[f.vi[(j + 3) & 3]];
+            const int b = first[f.vi[j]];
+            if (a != b)
+                visit(a, b);
+        }
     }
 }
 } // namespace
 
-MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh) : m_mesh(mesh)
+MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
 {
-    // One block holds it all, the position table in the room that the face lists take later: a
-    // call makes one large allocation, which the allocator keeps for the next call rather than
-    // handing its pages back and faulting them in again. Room past the corners of the
+    // One block holds it all, the position table in the room that the lists of sides take
+    // later: a call makes one large allocation, which the allocator keeps for the next call
+    // rather than handing its pages back and faulting them in again. Room past the sides of the
     // index-valid faces is never touched.
     const int count = mesh.VertexCount();
     const std::size_t vertex_count = static_cast<std::size_t>(count);
     const std::size_t room =
-        std::max(PositionTableSize(count), 4 * static_cast<std::size_t>(mesh.FaceCount()));
+        std::max(PositionTableSize(count), 8 * static_cast<std::size_t>(mesh.FaceCount()));
     const std::size_t start_bytes = (vertex_count + 1) * sizeof(std::size_t);
     const std::size_t position_bytes = vertex_count * sizeof(ON_3fPoint);
-    const std::size_t bytes = start_bytes + position_bytes + (vertex_count + room) * sizeof(int);
+    const std::size_t bytes =
+        start_bytes + position_bytes + (2 * vertex_count + room) * sizeof(int);
     m_block.reset(new unsigned char[bytes]);
     ON_AdviseHugePages(m_block.get(), bytes);
     m_start = reinterpret_cast<std::size_t*>(m_block.get());
     m_positions = reinterpret_cast<ON_3fPoint*>(m_block.get() + start_bytes);
     m_first = reinterpret_cast<int*>(m_block.get() + start_bytes + position_bytes);
-    m_faces = m_first + vertex_count;
+    m_slot = m_first + vertex_count;
+    m_ends = m_slot + vertex_count;
     std::copy_n(mesh.m_V.Array(), count, m_positions);
-    FindFirstVerticesAtPositions(m_positions, count, m_first, m_faces);
+    m_has_nan = std::any_of(m_positions, m_positions + count, HasNaN);
+    FindFirstVerticesAtPositions(m_positions, count, m_first, m_ends);
 
-    // Each first vertex's corners counted at its own entry, then the counts turned into the ends
+    // Each first vertex's sides counted at its own entry, then the counts turned into the ends
     // of the runs, which the filling moves back to their starts.
     std::fill_n(m_start, vertex_count + 1, 0);
-    ForEachCorner(mesh, m_first, [&](int, int first) { ++m_start[first]; });
+    ForEachSide(mesh, m_first,
+                [&](int a, int b)
+                {
+                    ++m_start[a];
+                    ++m_start[b];
+                });
     std::size_t most = 0;
     std::size_t end = 0;
     for (std::size_t v = 0; v <= vertex_count; ++v)
@@ -146,31 +144,46 @@ MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh) : m_mesh(mesh)
         most = std::max(most, m_start[v]);
         m_start[v] = end += m_start[v];
     }
-    ForEachCorner(mesh, m_first, [&](int fi, int first) { m_faces[--m_start[first]] = fi; });
-    // A face with several corners at one position is listed once for each of them, and each
-    // listing finds the two sides at every such corner.
-    m_list.resize(8 * most);
+    ForEachSide(mesh, m_first,
+                [&](int a, int b)
+                {
+                    m_ends[--m_start[a]] = b;
+                    m_ends[--m_start[b]] = a;
+                });
+    std::fill_n(m_slot, vertex_count, 0);
+    m_list.resize(most + 1);
 }
 
 MeshVertexNeighbours::List MeshVertexNeighbours::Of(int first)
 {
-    const ON_MeshFace* faces = m_mesh.m_F.Array();
+    // Each far end once: an interior side is listed by both of its faces. m_slot[n] is where n
+    // stands in the list when it is there, so that the test needs no clearing between lists.
     int* list = m_list.data();
     int count = 0;
     for (std::size_t e = m_start[first]; e < m_start[first + 1]; ++e)
     {
-        const int* vi = faces[m_faces[e]].vi;
-        const int corner[4] = {m_first[vi[0]], m_first[vi[1]], m_first[vi[2]], m_first[vi[3]]};
-        for (int k = 0; k < 4; ++k)
-        {
-            if (corner[k] != first)
-                continue;
-            // A side whose ends lie at one position joins nothing.
-            for (const int end : {corner[(k + 3) & 3], corner[(k + 1) & 3]})
-                if (end != first)
-                    list[count++] = end;
-        }
+        // Without branches, which would guess wrong half the time: slot always lies inside the
+        // list's room, so reading there is safe when n is not listed.
+        const int end = m_ends[e];
+        const int slot = m_slot[end];
+        const int listed = static_cast<int>(slot < count) & static_cast<int>(list[slot] == end);
+        list[count] = end;
+        m_slot[end] = slot ^ ((slot ^ count) & (listed - 1));
+        count += 1 - listed;
     }
-    count = UniqueInPositionOrder(m_positions, list, count);
+    const ON_3fPoint* v = m_positions;
+    if (m_has_nan)
+        std::sort(list, list + count,
+                  [v](int a, int b)
+                  {
+                      const bool a_nan = HasNaN(v[a]);
+                      const bool b_nan = HasNaN(v[b]);
+                      if (a_nan || b_nan)
+                          return a_nan == b_nan ? a < b : b_nan;
+                      return PrecedesInPositionOrder(v[a], v[b]);
+                  });
+    else
+        std::sort(list, list + count,
+                  [v](int a, int b) { return PrecedesInPositionOrder(v[a], v[b]); });
     return {list, list + count};
 }

@@ -15,8 +15,7 @@
 // vertex's m_vi, found without building the topology.
 std::vector<int> FirstVerticesAtPositions(const ON_Mesh& mesh);
 
-// Reads the faces of the mesh, which must outlive it and keep them. It keeps the positions the
-// vertices had when it was made, so that they may move meanwhile.
+// Keeps the positions the mesh's vertices had when it was made, so that they may move meanwhile.
 class MeshVertexNeighbours
 {
 public:
@@ -42,15 +41,17 @@ public:
     List Of(int first);
 
 private:
-    const ON_Mesh& m_mesh;
     // One block for all of the arrays below but the last.
     std::unique_ptr<unsigned char[]> m_block;
     ON_3fPoint* m_positions;
     int* m_first;
-    // The index-valid faces with a corner at each first vertex's position, once per such corner:
-    // those of first vertex v are m_faces[m_start[v]] up to m_faces[m_start[v + 1]].
+    // The far ends of the sides at each first vertex's position, one for each face side:
+    // those of first vertex v are m_ends[m_start[v]] up to m_ends[m_start[v + 1]].
     std::size_t* m_start;
-    int* m_faces;
-    // Room for the sides' far ends that Of gathers.
+    int* m_ends;
+    // Where each first vertex stands in the list that Of gathers.
+    int* m_slot;
+    // Whether a position has a NaN coordinate, which takes its own place in the order.
+    bool m_has_nan;
     std::vector<int> m_list;
 };

@@ -69,11 +69,15 @@ namespace
 // NaN coordinate makes a position equal to none).
 bool HasDistinctCorners(const ON_3fPoint* corners, int cornerCount)
 {
+    // Every pair compared in full, without branches: corners of a grid's faces often share a
+    // coordinate, which would leave a branch on each comparison guessing.
+    int shared = 0;
     for (int a = 0; a < cornerCount; ++a)
         for (int b = a + 1; b < cornerCount; ++b)
-            if (corners[a] == corners[b])
-                return false;
-    return true;
+            shared |= static_cast<int>(corners[a].x == corners[b].x) &
+                      static_cast<int>(corners[a].y == corners[b].y) &
+                      static_cast<int>(corners[a].z == corners[b].z);
+    return shared == 0;
 }
 
 // Whether Compact keeps every face and vertex of the mesh as they are: every face index-valid on

@@ -176,11 +176,20 @@ int LmrMesh::Smooth(ON_Mesh& mesh, double factor)
     // (With a NaN among the points the mean is NaN whatever their order, and the result is
     // refused or, for an unused vertex, dropped.)
     MeshVertexNeighbours neighbours(mesh);
-    // Every vertex moves from the old positions, which the neighbours keep.
+    // Every vertex moves from the old positions, which the neighbours keep. The moves go in
+    // batches after their means, so that the divisions and square roots of many vertices
+    // overlap rather than each waiting behind the search for the next vertex's neighbours.
     ON_3fPoint* v = mesh.m_V.Array();
-    for (int vi = 0; vi < mesh.VertexCount(); ++vi)
-        v[vi] = ON_3fPoint(SmoothedPosition(ON_3dPoint(neighbours.Position(vi)),
-                                            MeanAround(neighbours, neighbours.FirstAtPosition(vi)),
-                                            factor));
+    constexpr int batch = 64;
+    ON_3dPoint means[batch];
+    for (int start = 0; start < mesh.VertexCount(); start += batch)
+    {
+        const int end = std::min(mesh.VertexCount(), start + batch);
+        for (int vi = start; vi < end; ++vi)
+            means[vi - start] = MeanAround(neighbours, neighbours.FirstAtPosition(vi));
+        for (int vi = start; vi < end; ++vi)
+            v[vi] = ON_3fPoint(
+                SmoothedPosition(ON_3dPoint(neighbours.Position(vi)), means[vi - start], factor));
+    }
     return CommitMovedVertices(mesh, neighbours.Positions());
 }

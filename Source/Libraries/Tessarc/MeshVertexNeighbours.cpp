@@ -72,14 +72,20 @@ std::vector<int> FirstVerticesAtPositions(const ON_Mesh& mesh)
 
 namespace
 {
-// Dictionary order of two numeric positions: x, then y, then z.
-bool PrecedesInPositionOrder(const ON_3fPoint& p, const ON_3fPoint& q)
+// An unsigned integer that orders as the float does, both zeros alike.
+std::uint32_t OrderedBits(float f)
 {
-    if (p.x != q.x)
-        return p.x < q.x;
-    if (p.y != q.y)
-        return p.y < q.y;
-    return p.z < q.z;
+    const std::uint32_t u = HashBits(f);
+    return (u >> 31) != 0 ? ~u : u | 0x80000000u;
+}
+
+// A key that orders positions by x, then y: the largest for a position with a NaN coordinate,
+// and no other reaches it (+infinity keeps its top bits clear).
+std::uint64_t PlaneKey(const ON_3fPoint& p)
+{
+    if (HasNaN(p))
+        return UINT64_MAX;
+    return std::uint64_t{OrderedBits(p.x)} << 32 | OrderedBits(p.y);
 }
 
 // Calls visit(a, b) for the first vertices at the ends of every side of an index-valid face
@@ -114,18 +120,20 @@ MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
     const std::size_t room =
         std::max(PositionTableSize(count), 8 * static_cast<std::size_t>(mesh.FaceCount()));
     const std::size_t start_bytes = (vertex_count + 1) * sizeof(std::size_t);
+    const std::size_t key_bytes = vertex_count * sizeof(std::uint64_t);
     const std::size_t position_bytes = vertex_count * sizeof(ON_3fPoint);
     const std::size_t bytes =
-        start_bytes + position_bytes + (2 * vertex_count + room) * sizeof(int);
+        start_bytes + key_bytes + position_bytes + (2 * vertex_count + room) * sizeof(int);
     m_block.reset(new unsigned char[bytes]);
     ON_AdviseHugePages(m_block.get(), bytes);
     m_start = reinterpret_cast<std::size_t*>(m_block.get());
-    m_positions = reinterpret_cast<ON_3fPoint*>(m_block.get() + start_bytes);
-    m_first = reinterpret_cast<int*>(m_block.get() + start_bytes + position_bytes);
+    m_plane_key = reinterpret_cast<std::uint64_t*>(m_block.get() + start_bytes);
+    m_positions = reinterpret_cast<ON_3fPoint*>(m_block.get() + start_bytes + key_bytes);
+    m_first = reinterpret_cast<int*>(m_block.get() + start_bytes + key_bytes + position_bytes);
     m_slot = m_first + vertex_count;
     m_ends = m_slot + vertex_count;
     std::copy_n(mesh.m_V.Array(), count, m_positions);
-    m_has_nan = std::any_of(m_positions, m_positions + count, HasNaN);
+    std::transform(m_positions, m_positions + count, m_plane_key, PlaneKey);
     FindFirstVerticesAtPositions(m_positions, count, m_first, m_ends);
 
     // Each first vertex's sides counted at its own entry, then the counts turned into the ends
@@ -171,19 +179,14 @@ MeshVertexNeighbours::List MeshVertexNeighbours::Of(int first)
         m_slot[end] = slot ^ ((slot ^ count) & (listed - 1));
         count += 1 - listed;
     }
+    const std::uint64_t* key = m_plane_key;
     const ON_3fPoint* v = m_positions;
-    if (m_has_nan)
-        std::sort(list, list + count,
-                  [v](int a, int b)
-                  {
-                      const bool a_nan = HasNaN(v[a]);
-                      const bool b_nan = HasNaN(v[b]);
-                      if (a_nan || b_nan)
-                          return a_nan == b_nan ? a < b : b_nan;
-                      return PrecedesInPositionOrder(v[a], v[b]);
-                  });
-    else
-        std::sort(list, list + count,
-                  [v](int a, int b) { return PrecedesInPositionOrder(v[a], v[b]); });
+    std::sort(list, list + count,
+              [key, v](int a, int b)
+              {
+                  if (key[a] != key[b])
+                      return key[a] < key[b];
+                  return key[a] == UINT64_MAX ? a < b : v[a].z < v[b].z;
+              });
     return {list, list + count};
 }

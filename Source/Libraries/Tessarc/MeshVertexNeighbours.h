@@ -7,6 +7,7 @@
 #include "opennurbs.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -51,7 +52,8 @@ private:
     int* m_ends;
     // Where each first vertex stands in the list that Of gathers.
     int* m_slot;
-    // Whether a position has a NaN coordinate, which takes its own place in the order.
-    bool m_has_nan;
+    // For each vertex a key that orders positions by x, then y (the order of the lists, with z
+    // after them).
+    std::uint64_t* m_plane_key;
     std::vector<int> m_list;
 };

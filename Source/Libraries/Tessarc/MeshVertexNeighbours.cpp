@@ -123,15 +123,14 @@ MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
     const std::size_t key_bytes = vertex_count * sizeof(std::uint64_t);
     const std::size_t position_bytes = vertex_count * sizeof(ON_3fPoint);
     const std::size_t bytes =
-        start_bytes + key_bytes + position_bytes + (2 * vertex_count + room) * sizeof(int);
+        start_bytes + key_bytes + position_bytes + (vertex_count + room) * sizeof(int);
     m_block.reset(new unsigned char[bytes]);
     ON_AdviseHugePages(m_block.get(), bytes);
     m_start = reinterpret_cast<std::size_t*>(m_block.get());
     m_plane_key = reinterpret_cast<std::uint64_t*>(m_block.get() + start_bytes);
     m_positions = reinterpret_cast<ON_3fPoint*>(m_block.get() + start_bytes + key_bytes);
     m_first = reinterpret_cast<int*>(m_block.get() + start_bytes + key_bytes + position_bytes);
-    m_slot = m_first + vertex_count;
-    m_ends = m_slot + vertex_count;
+    m_ends = m_first + vertex_count;
     std::copy_n(mesh.m_V.Array(), count, m_positions);
     std::transform(m_positions, m_positions + count, m_plane_key, PlaneKey);
     FindFirstVerticesAtPositions(m_positions, count, m_first, m_ends);
@@ -158,26 +157,32 @@ MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
                     m_ends[--m_start[a]] = b;
                     m_ends[--m_start[b]] = a;
                 });
-    std::fill_n(m_slot, vertex_count, 0);
-    m_list.resize(most + 1);
+    m_list.resize(most);
 }
 
 MeshVertexNeighbours::List MeshVertexNeighbours::Of(int first)
 {
-    // Each far end once: an interior side is listed by both of its faces. m_slot[n] is where n
-    // stands in the list when it is there, so that the test needs no clearing between lists.
+    // Each far end once: an interior side is listed by both of its faces.
+    const int* ends = m_ends + m_start[first];
+    const int n = static_cast<int>(m_start[first + 1] - m_start[first]);
     int* list = m_list.data();
     int count = 0;
-    for (std::size_t e = m_start[first]; e < m_start[first + 1]; ++e)
+    if (n <= 32)
+        // Each against all, without branches and in vector steps: cheaper for the few sides at
+        // a vertex than any bookkeeping.
+        for (int i = 0; i < n; ++i)
+        {
+            int repeat = 0;
+            for (int j = 0; j < n; ++j)
+                repeat |= static_cast<int>(ends[j] == ends[i]) & static_cast<int>(j < i);
+            list[count] = ends[i];
+            count += 1 - repeat;
+        }
+    else
     {
-        // Without branches, which would guess wrong half the time: slot always lies inside the
-        // list's room, so reading there is safe when n is not listed.
-        const int end = m_ends[e];
-        const int slot = m_slot[end];
-        const int listed = static_cast<int>(slot < count) & static_cast<int>(list[slot] == end);
-        list[count] = end;
-        m_slot[end] = slot ^ ((slot ^ count) & (listed - 1));
-        count += 1 - listed;
+        std::copy(ends, ends + n, list);
+        std::sort(list, list + n);
+        count = static_cast<int>(std::unique(list, list + n) - list);
     }
     const std::uint64_t* key = m_plane_key;
     const ON_3fPoint* v = m_positions;

@@ -50,8 +50,6 @@ private:
     // those of first vertex v are m_ends[m_start[v]] up to m_ends[m_start[v + 1]].
     std::size_t* m_start;
     int* m_ends;
-    // Where each first vertex stands in the list that Of gathers.
-    int* m_slot;
     // For each vertex a key that orders positions by x, then y (the order of the lists, with z
     // after them).
     std::uint64_t* m_plane_key;

@@ -123,14 +123,17 @@ MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
     const std::size_t key_bytes = vertex_count * sizeof(std::uint64_t);
     const std::size_t position_bytes = vertex_count * sizeof(ON_3fPoint);
     const std::size_t bytes =
-        start_bytes + key_bytes + position_bytes + (vertex_count + room) * sizeof(int);
+        start_bytes + key_bytes + position_bytes + (2 * vertex_count + room) * sizeof(int);
     m_block.reset(new unsigned char[bytes]);
     ON_AdviseHugePages(m_block.get(), bytes);
     m_start = reinterpret_cast<std::size_t*>(m_block.get());
     m_plane_key = reinterpret_cast<std::uint64_t*>(m_block.get() + start_bytes);
     m_positions = reinterpret_cast<ON_3fPoint*>(m_block.get() + start_bytes + key_bytes);
     m_first = reinterpret_cast<int*>(m_block.get() + start_bytes + key_bytes + position_bytes);
-    m_ends = m_first + vertex_count;
+    m_stamp = reinterpret_cast<unsigned*>(m_first + vertex_count);
+    m_ends = m_first + 2 * vertex_count;
+    m_vertex_count = vertex_count;
+    std::fill_n(m_stamp, vertex_count, 0u);
     std::copy_n(mesh.m_V.Array(), count, m_positions);
     std::transform(m_positions, m_positions + count, m_plane_key, PlaneKey);
     FindFirstVerticesAtPositions(m_positions, count, m_first, m_ends);
@@ -167,22 +170,18 @@ MeshVertexNeighbours::List MeshVertexNeighbours::Of(int first)
     const int n = static_cast<int>(m_start[first + 1] - m_start[first]);
     int* list = m_list.data();
     int count = 0;
-    if (n <= 32)
-        // Each against all, without branches and in vector steps: cheaper for the few sides at
-        // a vertex than any bookkeeping.
-        for (int i = 0; i < n; ++i)
-        {
-            int repeat = 0;
-            for (int j = 0; j < n; ++j)
-                repeat |= static_cast<int>(ends[j] == ends[i]) & static_cast<int>(j < i);
-            list[count] = ends[i];
-            count += 1 - repeat;
-        }
-    else
+    // A far end is listed already when its stamp is this call's.
+    if (++m_call == 0)
     {
-        std::copy(ends, ends + n, list);
-        std::sort(list, list + n);
-        count = static_cast<int>(std::unique(list, list + n) - list);
+        std::fill_n(m_stamp, m_vertex_count, 0u);
+        m_call = 1;
+    }
+    for (int i = 0; i < n; ++i)
+    {
+        const int end = ends[i];
+        list[count] = end;
+        count += static_cast<int>(m_stamp[end] != m_call);
+        m_stamp[end] = m_call;
     }
     const std::uint64_t* key = m_plane_key;
     const ON_3fPoint* v = m_positions;

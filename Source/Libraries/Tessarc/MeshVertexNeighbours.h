@@ -53,5 +53,10 @@ private:
     // For each vertex a key that orders positions by x, then y (the order of the lists, with z
     // after them).
     std::uint64_t* m_plane_key;
+    // The number of lists gathered (as it wraps, 0 stands for none), and for each first vertex
+    // the number of the last list that it joined.
+    unsigned m_call = 0;
+    unsigned* m_stamp;
+    std::size_t m_vertex_count;
     std::vector<int> m_list;
 };

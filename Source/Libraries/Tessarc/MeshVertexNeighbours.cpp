@@ -119,17 +119,18 @@ MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
     const std::size_t vertex_count = static_cast<std::size_t>(count);
     const std::size_t room =
         std::max(PositionTableSize(count), 8 * static_cast<std::size_t>(mesh.FaceCount()));
-    const std::size_t start_bytes = (vertex_count + 1) * sizeof(std::size_t);
+    // The widest arrays first, so that each is aligned.
     const std::size_t key_bytes = vertex_count * sizeof(std::uint64_t);
+    const std::size_t start_bytes = (vertex_count + 1) * sizeof(std::size_t);
     const std::size_t position_bytes = vertex_count * sizeof(ON_3fPoint);
-    const std::size_t bytes =
-        start_bytes + key_bytes + position_bytes + (2 * vertex_count + room) * sizeof(int);
+    const std::size_t int_offset = key_bytes + start_bytes + position_bytes;
+    const std::size_t bytes = int_offset + (2 * vertex_count + room) * sizeof(int);
     m_block.reset(new unsigned char[bytes]);
     ON_AdviseHugePages(m_block.get(), bytes);
-    m_start = reinterpret_cast<std::size_t*>(m_block.get());
-    m_plane_key = reinterpret_cast<std::uint64_t*>(m_block.get() + start_bytes);
-    m_positions = reinterpret_cast<ON_3fPoint*>(m_block.get() + start_bytes + key_bytes);
-    m_first = reinterpret_cast<int*>(m_block.get() + start_bytes + key_bytes + position_bytes);
+    m_plane_key = reinterpret_cast<std::uint64_t*>(m_block.get());
+    m_start = reinterpret_cast<std::size_t*>(m_block.get() + key_bytes);
+    m_positions = reinterpret_cast<ON_3fPoint*>(m_block.get() + key_bytes + start_bytes);
+    m_first = reinterpret_cast<int*>(m_block.get() + int_offset);
     m_stamp = reinterpret_cast<unsigned*>(m_first + vertex_count);
     m_ends = m_first + 2 * vertex_count;
     m_vertex_count = vertex_count;

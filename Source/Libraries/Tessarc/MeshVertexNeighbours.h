@@ -42,21 +42,22 @@ public:
     List Of(int first);
 
 private:
-    // One block for all of the arrays below but the last.
+    std::size_t m_vertex_count;
+    // One block for the arrays, each with an entry per vertex but m_start (one more) and m_ends.
     std::unique_ptr<unsigned char[]> m_block;
+    // For each vertex a key that orders positions by x, then y (the order of the lists, with z
+    // after them).
+    std::uint64_t* m_plane_key;
     ON_3fPoint* m_positions;
     int* m_first;
     // The far ends of the sides at each first vertex's position, one for each face side:
     // those of first vertex v are m_ends[m_start[v]] up to m_ends[m_start[v + 1]].
     std::size_t* m_start;
     int* m_ends;
-    // For each vertex a key that orders positions by x, then y (the order of the lists, with z
-    // after them).
-    std::uint64_t* m_plane_key;
     // The number of lists gathered (as it wraps, 0 stands for none), and for each first vertex
     // the number of the last list that it joined.
     unsigned m_call = 0;
     unsigned* m_stamp;
-    std::size_t m_vertex_count;
+    // Room for the list that Of gathers.
     std::vector<int> m_list;
 };

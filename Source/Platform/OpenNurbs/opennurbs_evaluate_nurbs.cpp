@@ -7,21 +7,21 @@
 namespace
 {
 
-// Point sizes known at compile time (N > 0) unroll the inner loops; N = 0 takes the size at run
-// time. Plain loops rather than std::copy: a call to memmove per point would cost more than the
-// arithmetic.
-template <int N> struct PointSize
+// A count known at compile time (N > 0) unrolls the loops over it; N = 0 takes it at run time.
+// Used for point sizes and degrees. Plain loops rather than std::copy: a call to memmove per
+// point would cost more than the arithmetic.
+template <int N> struct Count
 {
-    explicit PointSize(int) {}
+    explicit Count(int) {}
     static constexpr int value = N;
 };
-template <> struct PointSize<0>
+template <> struct Count<0>
 {
-    explicit PointSize(int n) : value(n) {}
+    explicit Count(int n) : value(n) {}
     const int value;
 };
 
-template <int N> void CopyPoint(PointSize<N> size, const double* from, double* to)
+template <int N> void CopyPoint(Count<N> size, const double* from, double* to)
 {
     for (int k = 0; k < size.value; ++k)
         to[k] = from[k];
@@ -36,7 +36,7 @@ double DeBoorWeight(int degree, const double* w, int r, int i, double t)
 }
 
 // Point i of polygon q (contiguous points) becomes the blend of points i-1 and i.
-template <int N> void Blend(PointSize<N> size, double* q, int i, double alpha)
+template <int N> void Blend(Count<N> size, double* q, int i, double alpha)
 {
     const int n = size.value;
     const double beta = 1.0 - alpha;
@@ -50,7 +50,7 @@ template <int N> void Blend(PointSize<N> size, double* q, int i, double alpha)
 // points) with knots w (2*degree values). Afterwards q[levels .. degree] form the polygon of the
 // remaining degree-levels blossom, whose knots are w + levels.
 template <int N>
-void DeBoorSteps(PointSize<N> size, int degree, const double* w, double* q, int levels, double t)
+void DeBoorSteps(Count<N> size, int degree, const double* w, double* q, int levels, double t)
 {
     for (int r = 1; r <= levels; ++r)
         for (int i = degree; i >= r; --i)
@@ -59,25 +59,27 @@ void DeBoorSteps(PointSize<N> size, int degree, const double* w, double* q, int 
 
 // The weights of all `degree` steps at t, in the order the steps use them: the same for every
 // polygon over these knots, so a surface computes them once for all its rows.
-void AllDeBoorWeights(int degree, const double* w, double t, double* weights)
+template <int D> void AllDeBoorWeights(Count<D> degree, const double* w, double t, double* weights)
 {
-    for (int r = 1; r <= degree; ++r)
-        for (int i = degree; i >= r; --i)
-            *weights++ = DeBoorWeight(degree, w, r, i, t);
+    const int p = degree.value;
+    for (int r = 1; r <= p; ++r)
+        for (int i = p; i >= r; --i)
+            *weights++ = DeBoorWeight(p, w, r, i, t);
 }
 
 // The point of the degree-`degree` polygon q (contiguous points, overwritten) for the weights of
 // AllDeBoorWeights, left in q[degree]: exactly what DeBoorSteps computes.
-template <int N>
-void ApplyAllDeBoorSteps(PointSize<N> size, int degree, const double* weights, double* q)
+template <int N, int D>
+void ApplyAllDeBoorSteps(Count<N> size, Count<D> degree, const double* weights, double* q)
 {
-    for (int r = 1; r <= degree; ++r)
-        for (int i = degree; i >= r; --i)
+    const int p = degree.value;
+    for (int r = 1; r <= p; ++r)
+        for (int i = p; i >= r; --i)
             Blend(size, q, i, *weights++);
 }
 
 template <int N>
-void EvaluateSpan(PointSize<N> size, int order, const double* knot, int cv_stride, const double* cv,
+void EvaluateSpan(Count<N> size, int order, const double* knot, int cv_stride, const double* cv,
                   double t, int der_count, int v_stride, double* v)
 {
     const int n = size.value;
@@ -130,33 +132,46 @@ int PartialIndex(int a, int b)
     return n * (n + 1) / 2 + b;
 }
 
-// The homogeneous point at (s, t) of one span of a surface, into h: each row of control points
-// (fixed first index) is reduced to its point at t, then those points to the point at s. The
-// same arithmetic as evaluating each row as a curve, with the weights at t shared by the rows.
-template <int N>
-void EvaluateSurfacePoint(PointSize<N> size, const int order[2], const double* const knot[2],
+// The homogeneous point at (s, t) of one span of a surface of degrees p0, p1, into h: each row
+// of control points (fixed first index) is reduced to its point at t, then those points to the
+// point at s. The same arithmetic as evaluating each row as a curve, with the weights at t shared
+// by the rows.
+template <int N, int D0, int D1>
+void EvaluateSurfacePoint(Count<N> size, Count<D0> p0, Count<D1> p1, const double* const knot[2],
                           const int cv_stride[2], const double* cv, double s, double t, double* h)
 {
     const int n = size.value;
-    const int p0 = order[0] - 1;
-    const int p1 = order[1] - 1;
+    const int order0 = p0.value + 1;
+    const int order1 = p1.value + 1;
     ON_ScratchDoubles work(
-        static_cast<size_t>(p1 * (p1 + 1) / 2 + p0 * (p0 + 1) / 2 + (order[0] + order[1]) * n));
+        static_cast<size_t>(p1.value * order1 / 2 + p0.value * order0 / 2 + (order0 + order1) * n));
     double* weights_t = work.Data();
-    double* weights_s = weights_t + p1 * (p1 + 1) / 2;
-    double* row = weights_s + p0 * (p0 + 1) / 2;
-    double* column = row + order[1] * n;
+    double* weights_s = weights_t + p1.value * order1 / 2;
+    double* row = weights_s + p0.value * order0 / 2;
+    double* column = row + order1 * n;
     AllDeBoorWeights(p1, knot[1], t, weights_t);
-    for (int i = 0; i < order[0]; ++i)
+    for (int i = 0; i < order0; ++i)
     {
-        for (int j = 0; j < order[1]; ++j)
+        for (int j = 0; j < order1; ++j)
             CopyPoint(size, cv + i * cv_stride[0] + j * cv_stride[1], row + j * n);
         ApplyAllDeBoorSteps(size, p1, weights_t, row);
-        CopyPoint(size, row + p1 * n, column + i * n);
+        CopyPoint(size, row + p1.value * n, column + i * n);
     }
     AllDeBoorWeights(p0, knot[0], s, weights_s);
     ApplyAllDeBoorSteps(size, p0, weights_s, column);
-    CopyPoint(size, column + p0 * n, h);
+    CopyPoint(size, column + p0.value * n, h);
+}
+
+// Bicubic surfaces, the common case, get their loops unrolled.
+template <int N>
+void EvaluateSurfacePoint(Count<N> size, const int order[2], const double* const knot[2],
+                          const int cv_stride[2], const double* cv, double s, double t, double* h)
+{
+    if (order[0] == 4 && order[1] == 4)
+        EvaluateSurfacePoint(size, Count<3>(3), Count<3>(3), knot, cv_stride, cv, s, t, h);
+    else
+        EvaluateSurfacePoint(size, Count<0>(order[0] - 1), Count<0>(order[1] - 1), knot, cv_stride,
+                             cv, s, t, h);
 }
 
 } // namespace
@@ -170,16 +185,16 @@ bool ON_EvaluateNurbsSpan(int cv_size, int order, const double* knot, int cv_str
     switch (cv_size)
     {
     case 2:
-        EvaluateSpan(PointSize<2>(2), order, knot, cv_stride, cv, t, der_count, v_stride, v);
+        EvaluateSpan(Count<2>(2), order, knot, cv_stride, cv, t, der_count, v_stride, v);
         break;
     case 3:
-        EvaluateSpan(PointSize<3>(3), order, knot, cv_stride, cv, t, der_count, v_stride, v);
+        EvaluateSpan(Count<3>(3), order, knot, cv_stride, cv, t, der_count, v_stride, v);
         break;
     case 4:
-        EvaluateSpan(PointSize<4>(4), order, knot, cv_stride, cv, t, der_count, v_stride, v);
+        EvaluateSpan(Count<4>(4), order, knot, cv_stride, cv, t, der_count, v_stride, v);
         break;
     default:
-        EvaluateSpan(PointSize<0>(cv_size), order, knot, cv_stride, cv, t, der_count, v_stride, v);
+        EvaluateSpan(Count<0>(cv_size), order, knot, cv_stride, cv, t, der_count, v_stride, v);
         break;
     }
     return true;
@@ -245,13 +260,13 @@ bool ON_EvaluateNurbsSurfaceSpan(int dim, bool is_rat, const int order[2],
         switch (cv_size)
         {
         case 3:
-            EvaluateSurfacePoint(PointSize<3>(3), order, knot, cv_stride, cv, s, t, h);
+            EvaluateSurfacePoint(Count<3>(3), order, knot, cv_stride, cv, s, t, h);
             break;
         case 4:
-            EvaluateSurfacePoint(PointSize<4>(4), order, knot, cv_stride, cv, s, t, h);
+            EvaluateSurfacePoint(Count<4>(4), order, knot, cv_stride, cv, s, t, h);
             break;
         default:
-            EvaluateSurfacePoint(PointSize<0>(cv_size), order, knot, cv_stride, cv, s, t, h);
+            EvaluateSurfacePoint(Count<0>(cv_size), order, knot, cv_stride, cv, s, t, h);
             break;
         }
     }

@@ -129,32 +129,35 @@ TEST(NurbsSurface, PointsMatchTheTextbookBasis)
 // be exactly the point that evaluating derivatives as well gives.
 TEST(NurbsSurface, PointsAreExactlyThoseOfTheDerivativeEvaluation)
 {
-    for (bool rational : {false, true})
-    {
-        ON_NurbsSurface s;
-        ASSERT_TRUE(s.Create(3, rational, 4, 3, 7, 6));
-        for (int i = 0; i < 7; ++i)
-            for (int j = 0; j < 6; ++j)
-            {
-                const double w = rational ? 0.7 + 0.1 * ((i * 3 + j) % 5) : 1.0;
-                s.SetCV(i, j,
-                        ON_4dPoint(w * (i + 0.3 * j), w * (j - 0.1 * i * i),
-                                   w * std::sin(1.3 * i + 0.7 * j), w));
-            }
-        s.MakeClampedUniformKnotVector(0, 0.37);
-        s.MakeClampedUniformKnotVector(1, 1.9);
-        for (int a = 0; a <= 23; ++a)
-            for (int b = 0; b <= 19; ++b)
-            {
-                const double u = 4 * 0.37 * a / 23.0;
-                const double v = 4 * 1.9 * b / 19.0;
-                ON_3dPoint point;
-                ON_3dVector du, dv;
-                ASSERT_TRUE(s.Ev1Der(u, v, point, du, dv));
-                const ON_3dPoint alone = s.PointAt(u, v);
-                EXPECT_EQ(std::memcmp(&alone, &point, sizeof point), 0) << u << ", " << v;
-            }
-    }
+    // Orders 4 x 4 take the unrolled bicubic path, 4 x 3 the general one.
+    for (const int vOrder : {3, 4})
+        for (bool rational : {false, true})
+        {
+            ON_NurbsSurface s;
+            ASSERT_TRUE(s.Create(3, rational, 4, vOrder, 7, 6));
+            for (int i = 0; i < 7; ++i)
+                for (int j = 0; j < 6; ++j)
+                {
+                    const double w = rational ? 0.7 + 0.1 * ((i * 3 + j) % 5) : 1.0;
+                    s.SetCV(i, j,
+                            ON_4dPoint(w * (i + 0.3 * j), w * (j - 0.1 * i * i),
+                                       w * std::sin(1.3 * i + 0.7 * j), w));
+                }
+            s.MakeClampedUniformKnotVector(0, 0.37);
+            s.MakeClampedUniformKnotVector(1, 1.9);
+            const double vEnd = (7 - vOrder) * 1.9;
+            for (int a = 0; a <= 23; ++a)
+                for (int b = 0; b <= 19; ++b)
+                {
+                    const double u = 4 * 0.37 * a / 23.0;
+                    const double v = vEnd * b / 19.0;
+                    ON_3dPoint point;
+                    ON_3dVector du, dv;
+                    ASSERT_TRUE(s.Ev1Der(u, v, point, du, dv));
+                    const ON_3dPoint alone = s.PointAt(u, v);
+                    EXPECT_EQ(std::memcmp(&alone, &point, sizeof point), 0) << u << ", " << v;
+                }
+        }
 }
 
 TEST(NurbsSurface, BilinearPatchPointsAndDerivatives)

@@ -49,15 +49,6 @@ bool FaceNormal(const ON_Mesh& mesh, const ON_MeshFace& f, ON_3dVector& normal)
 
 // ON_MeshFace
 
-bool ON_MeshFace::IsValid(int mesh_vertex_count) const
-{
-    for (int k = 0; k < 4; ++k)
-        if (vi[k] < 0 || vi[k] >= mesh_vertex_count)
-            return false;
-    return vi[0] != vi[1] && vi[1] != vi[2] && vi[2] != vi[0] &&
-           (vi[2] == vi[3] || (vi[3] != vi[0] && vi[3] != vi[1]));
-}
-
 void ON_MeshFace::Flip()
 {
     if (IsTriangle())

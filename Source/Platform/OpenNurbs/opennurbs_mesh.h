@@ -24,7 +24,14 @@ public:
     bool IsQuad() const { return vi[2] != vi[3]; }
     // Indices in [0, mesh_vertex_count), three distinct corners and, for a quadrilateral, a
     // fourth index different from the other three. Positions are not looked at.
-    bool IsValid(int mesh_vertex_count) const;
+    bool IsValid(int mesh_vertex_count) const
+    {
+        for (int k = 0; k < 4; ++k)
+            if (vi[k] < 0 || vi[k] >= mesh_vertex_count)
+                return false;
+        return vi[0] != vi[1] && vi[1] != vi[2] && vi[2] != vi[0] &&
+               (vi[2] == vi[3] || (vi[3] != vi[0] && vi[3] != vi[1]));
+    }
     // Reverses the orientation and keeps corner 0: (a,b,c,c) -> (a,c,b,b), (a,b,c,d) -> (a,d,c,b).
     void Flip();
 };

@@ -1,6 +1,7 @@
 // The boundary polylines of n x n grids of quadrilaterals with 100 holes: from a mesh without a
-// topology (the topology, the pass over its edges and the joining), and from one whose topology
-// is built.
+// topology (the topology, its check, the pass over its edges and the joining), from one whose
+// topology is built (its check and the rest), and from one whose built topology was checked
+// already (the check answers from what it kept: a hash of the mesh and the rest).
 
 #include "LmrMesh.h"
 #include "QuadGridWithHoles.h"
@@ -11,17 +12,19 @@
 
 namespace
 {
-// range 1 = 1: the topology is built before the timing.
+// range 1: 0 nothing before the timing, 1 the topology is built, 2 built and checked.
 void GetBoundaryPolylinesOfGrid(benchmark::State& state)
 {
     ON_Mesh mesh = QuadGridWithHoles(static_cast<int>(state.range(0)), 10);
-    const bool prebuilt = state.range(1) != 0;
+    const std::int64_t prepared = state.range(1);
     for (auto _ : state)
     {
         state.PauseTiming();
         mesh.DestroyTopology();
-        if (prebuilt)
+        if (prepared >= 1)
             mesh.Topology();
+        if (prepared >= 2)
+            benchmark::DoNotOptimize(mesh.Topology().IsValid());
         state.ResumeTiming();
         ON_ClassArray<ON_Polyline> polylines;
         int outerIndex = -1;
@@ -32,7 +35,29 @@ void GetBoundaryPolylinesOfGrid(benchmark::State& state)
                             static_cast<std::int64_t>(sizeof(ON_MeshFace)));
 }
 BENCHMARK(GetBoundaryPolylinesOfGrid)
-    ->ArgsProduct({{100, 316, 1000}, {0, 1}})
-    ->ArgNames({"n", "prebuilt"})
+    ->ArgsProduct({{100, 316, 1000}, {0, 1, 2}})
+    ->ArgNames({"n", "prepared"})
+    ->Unit(benchmark::kMillisecond);
+// The whole check of a freshly built topology of the same grids.
+void MeshTopologyIsValid(benchmark::State& state)
+{
+    ON_Mesh mesh = QuadGridWithHoles(static_cast<int>(state.range(0)), 10);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        mesh.DestroyTopology();
+        mesh.Topology();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(mesh.Topology().IsValid());
+    }
+    state.SetItemsProcessed(state.iterations() * mesh.FaceCount());
+    state.SetBytesProcessed(state.iterations() * mesh.FaceCount() *
+                            static_cast<std::int64_t>(sizeof(ON_MeshFace)));
+}
+BENCHMARK(MeshTopologyIsValid)
+    ->Arg(100)
+    ->Arg(316)
+    ->Arg(1000)
+    ->ArgName("n")
     ->Unit(benchmark::kMillisecond);
 } // namespace

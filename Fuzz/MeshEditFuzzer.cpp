@@ -1,9 +1,11 @@
 // Edits of LmrMesh on decoded meshes, a few in a row. Contracts: a failed edit leaves the mesh
-// as it was; an edit that validates its result leaves a valid mesh when it succeeds.
+// as it was; an edit that validates its result leaves a valid mesh when it succeeds; the
+// topology's kept validity answer stays that of a whole check.
 
 #include "FuzzInput.h"
 
 #include <functional>
+#include <utility>
 
 namespace
 {
@@ -19,6 +21,19 @@ void Edit(ON_Mesh& mesh, const char* name, bool validated, const std::function<i
     {
         std::fprintf(stderr, "LmrMesh::%s %s\n", name,
                      succeeded ? "succeeded with an invalid mesh" : "failed and changed the mesh");
+        std::abort();
+    }
+}
+// The answer a topology kept from an earlier check is the one a whole check gives now: with its
+// vertices moved to new storage (same bytes) the topology checks everything again.
+void CheckKeptTopologyAnswer(ON_Mesh& mesh)
+{
+    const bool kept = mesh.Topology().IsValid();
+    ON_3fPointArray moved(mesh.m_V);
+    mesh.m_V = std::move(moved);
+    if (mesh.Topology().IsValid() != kept)
+    {
+        std::fprintf(stderr, "ON_MeshTopology::IsValid kept a stale answer\n");
         std::abort();
     }
 }
@@ -192,6 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         }
+        CheckKeptTopologyAnswer(mesh);
     }
     return 0;
 }

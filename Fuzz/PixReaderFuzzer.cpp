@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to LmrPointrel::ReadPIXFile through a file in memory, and checks what a
-// read promises: on success the outputs match the kind, on failure they are empty and the error
-// says why. Each input is read twice: as it is, and with its section checksums made right, so
-// that the checks behind the checksums are reached too.
+// read promises: on success the outputs match the kind (a later kind gives nothing but its
+// code), on failure they are empty and the error says why. Each input is read twice: as it is,
+// and with its section checksums made right, so that the checks behind the checksums are reached
+// too.
 #include "LmrPointrel.h"
 #include "PixChecksum.h"
 #include "PixFormat.h"
@@ -63,13 +64,15 @@ void ReadOnce(const std::uint8_t* data, std::size_t size)
     }
     const bool grid = (kind == 1 || kind == 2) && rows > 0 && columns > 0 &&
                       points.Count() == rows * columns && meshes.Count() == 0;
+    const bool later =
+        kind >= 4 && rows == 0 && columns == 0 && points.Count() == 0 && meshes.Count() == 0;
     bool mesh_ok =
         kind == 3 && rows == 0 && columns == 0 && points.Count() == 0 && meshes.Count() > 0;
     for (int m = 0; mesh_ok && m < meshes.Count(); ++m)
         for (int f = 0; f < meshes[m].m_F.Count(); ++f)
             for (const int vertex : meshes[m].m_F[f].vi)
                 mesh_ok = mesh_ok && vertex >= 0 && vertex < meshes[m].m_V.Count();
-    if (!(grid || mesh_ok) || !LmrPointrel::GetError().IsEmpty())
+    if (!(grid || mesh_ok || later) || !LmrPointrel::GetError().IsEmpty())
         std::abort();
 }
 } // namespace

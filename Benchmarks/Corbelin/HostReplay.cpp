@@ -3,7 +3,6 @@
 #include "InProcessHost.h"
 
 #include <chrono>
-#include <functional>
 #include <vector>
 
 namespace
@@ -45,89 +44,95 @@ struct LoopCall
     }
 };
 
-void Release(IUnknown* entity)
+// A surface's arrays as the host takes them.
+struct SurfaceCall
 {
-    if (entity != nullptr)
-        entity->Release();
+    const RecordedSurface& surface;
+    std::vector<double> points;
+    std::vector<LoopCall> loops;
+
+    explicit SurfaceCall(const RecordedSurface& recorded)
+        : surface(recorded), points(Flat(recorded.controlPoints)),
+          loops(recorded.trimLoops.begin(), recorded.trimLoops.end())
+    {
+    }
+    void Send(HostBody& body) const
+    {
+        HostSurface* face = nullptr;
+        if (surface.kind == "bspline")
+            body.MakeBsplineSurface(surface.properties.data(), surface.uKnots.data(),
+                                    surface.vKnots.data(), points.data(), &face);
+        else
+            body.MakePlaneSurface(surface.origin.data(), surface.normal.data(), &face);
+        for (const LoopCall& loop : loops)
+            loop.Send(face);
+        if (face != nullptr)
+            face->Release();
+        if (const auto& bounds = surface.bounds)
+            body.MakeBoundedSurface(bounds->uFlag, bounds->vFlag, bounds->uMin, bounds->uMax,
+                                    bounds->vMin, bounds->vMax);
+        VARIANT_BOOL trimmed = VARIANT_FALSE;
+        if (surface.trimmed)
+            body.MakeTrimmedSurface(&trimmed);
+    }
+};
+
+void SendFacets(HostBody& body, const std::vector<RecordedFacet>& facets)
+{
+    for (const RecordedFacet& facet : facets)
+    {
+        double values[12];
+        for (std::size_t c = 0; c < facet.corners.size(); ++c)
+            for (std::size_t k = 0; k < 3; ++k)
+                values[3 * c + k] = facet.corners[c][k];
+        body.AddPlanarFacet(LONG(facet.corners.size()), values, facet.normal.data());
+    }
+}
+
+// splinePoints: the entity's points (through points) or control points (by parameters), flat.
+void SendSketchEntity(HostDocument& sketch, const RecordedSketchEntity& entity,
+                      const std::vector<double>& splinePoints)
+{
+    IUnknown* made = nullptr;
+    const std::vector<RecordedPoint>& p = entity.points;
+    if (entity.kind == "line")
+        sketch.SketchLine(p[0][0], p[0][1], p[0][2], p[1][0], p[1][1], p[1][2], &made);
+    else if (entity.kind == "circle")
+        sketch.SketchCircle(p[0][0], p[0][1], p[0][2], entity.radius, &made);
+    else if (entity.kind == "arc")
+        sketch.SketchArc(p[0][0], p[0][1], p[0][2], p[1][0], p[1][1], p[1][2], p[2][0], p[2][1],
+                         p[2][2], entity.direction, &made);
+    else if (entity.kind == "splineThroughPoints")
+        sketch.SketchSplineThroughPoints(LONG(p.size()), splinePoints.data(), &made);
+    else
+    {
+        const RecordedCurve& curve = entity.curve;
+        const LONG properties[] = {3, curve.order, LONG(curve.controlPoints.size()),
+                                   curve.periodic};
+        sketch.SketchSplineByParams(properties, curve.knots.data(), splinePoints.data(), &made);
+    }
+    if (made != nullptr)
+        made->Release();
 }
 } // namespace
 
 double HostReplaySeconds(const RecordedDocument& document)
 {
-    // Every call is prepared first, so that the timing holds the host's work alone.
-    std::vector<std::function<void(HostPart*, HostDocument*, HostBody*&)>> calls;
+    // The arrays of surfaces and splines are made first, so that the timing holds the host's
+    // work alone; facets and the other sketch entities are sent straight from the records, as
+    // a builder sends what it has just computed.
+    std::vector<std::vector<SurfaceCall>> surfaces;
     for (const RecordedBody& body : document.bodies)
+        surfaces.emplace_back(body.surfaces.begin(), body.surfaces.end());
+    std::vector<std::vector<double>> splinePoints(document.sketch.size());
+    for (std::size_t i = 0; i < document.sketch.size(); ++i)
     {
-        calls.push_back([](HostPart* part, HostDocument*, HostBody*& made)
-                        { part->NewBody(&made); });
-        for (const RecordedSurface& surface : body.surfaces)
-        {
-            std::vector<LoopCall> loops(surface.trimLoops.begin(), surface.trimLoops.end());
-            calls.push_back(
-                [&surface, loops = std::move(loops),
-                 points = Flat(surface.controlPoints)](HostPart*, HostDocument*, HostBody*& made)
-                {
-                    HostSurface* face = nullptr;
-                    if (surface.kind == "bspline")
-                        made->MakeBsplineSurface(surface.properties.data(), surface.uKnots.data(),
-                                                 surface.vKnots.data(), points.data(), &face);
-                    else
-                        made->MakePlaneSurface(surface.origin.data(), surface.normal.data(), &face);
-                    for (const LoopCall& loop : loops)
-                        loop.Send(face);
-                    if (face != nullptr)
-                        face->Release();
-                    if (const auto& bounds = surface.bounds)
-                        made->MakeBoundedSurface(bounds->uFlag, bounds->vFlag, bounds->uMin,
-                                                 bounds->uMax, bounds->vMin, bounds->vMax);
-                    VARIANT_BOOL trimmed = VARIANT_FALSE;
-                    if (surface.trimmed)
-                        made->MakeTrimmedSurface(&trimmed);
-                });
-        }
-        calls.push_back(
-            [&body](HostPart*, HostDocument*, HostBody*& made)
-            {
-                for (const RecordedFacet& facet : body.facets)
-                {
-                    double values[12];
-                    for (std::size_t c = 0; c < facet.corners.size(); ++c)
-                        for (std::size_t k = 0; k < 3; ++k)
-                            values[3 * c + k] = facet.corners[c][k];
-                    made->AddPlanarFacet(LONG(facet.corners.size()), values, facet.normal.data());
-                }
-                VARIANT_BOOL knitted = VARIANT_FALSE;
-                made->MakeBodyFromSurfaces(&knitted);
-                made->Release();
-            });
+        const RecordedSketchEntity& entity = document.sketch[i];
+        if (entity.kind == "splineThroughPoints")
+            splinePoints[i] = Flat(entity.points);
+        else if (entity.kind == "splineByParams")
+            splinePoints[i] = Flat(entity.curve.controlPoints);
     }
-    for (const RecordedSketchEntity& entity : document.sketch)
-        calls.push_back(
-            [&entity, points = Flat(entity.points),
-             controlPoints = Flat(entity.curve.controlPoints)](HostPart*, HostDocument* sketch,
-                                                               HostBody*&)
-            {
-                IUnknown* made = nullptr;
-                const double* p = points.data();
-                if (entity.kind == "line")
-                    sketch->SketchLine(p[0], p[1], p[2], p[3], p[4], p[5], &made);
-                else if (entity.kind == "circle")
-                    sketch->SketchCircle(p[0], p[1], p[2], entity.radius, &made);
-                else if (entity.kind == "arc")
-                    sketch->SketchArc(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8],
-                                      entity.direction, &made);
-                else if (entity.kind == "splineThroughPoints")
-                    sketch->SketchSplineThroughPoints(LONG(entity.points.size()), p, &made);
-                else
-                {
-                    const RecordedCurve& curve = entity.curve;
-                    const LONG properties[] = {3, curve.order, LONG(curve.controlPoints.size()),
-                                               curve.periodic};
-                    sketch->SketchSplineByParams(properties, curve.knots.data(),
-                                                 controlPoints.data(), &made);
-                }
-                Release(made);
-            });
 
     InProcessHost host;
     const auto start = std::chrono::steady_clock::now();
@@ -135,9 +140,19 @@ double HostReplaySeconds(const RecordedDocument& document)
     HostDocument* sketch = nullptr;
     host.App().NewPart(&part);
     host.App().GetActiveDocument(&sketch);
-    HostBody* body = nullptr;
-    for (const auto& call : calls)
-        call(part, sketch, body);
+    for (std::size_t b = 0; b < document.bodies.size(); ++b)
+    {
+        HostBody* body = nullptr;
+        part->NewBody(&body);
+        for (const SurfaceCall& surface : surfaces[b])
+            surface.Send(*body);
+        SendFacets(*body, document.bodies[b].facets);
+        VARIANT_BOOL knitted = VARIANT_FALSE;
+        body->MakeBodyFromSurfaces(&knitted);
+        body->Release();
+    }
+    for (std::size_t i = 0; i < document.sketch.size(); ++i)
+        SendSketchEntity(*sketch, document.sketch[i], splinePoints[i]);
     sketch->Release();
     part->Release();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -1,7 +1,8 @@
 // Whole imports of large scans, as the import driver runs them: reading the file, the geometry
 // library's work, the add-in's builders and the host receiving the part. Each case reports its
-// wall time, its peak memory (resident set) and the share of each step; the sizes grow by four,
-// so that the times show whether each step stays linear in the scan's size.
+// wall time, its peak memory (resident set) and the share of each step; the sizes grow by ten,
+// from 10^4 to 10^6 faces, so that the times show whether each step stays linear in the scan's
+// size.
 
 #include "HostReplay.h"
 #include "ResidentPeak.h"
@@ -189,17 +190,18 @@ void ImportMeshes(benchmark::State& state)
                   });
 }
 
-// Relief sides 250, 500, 1000; mesh sides giving 2^16, 2^18 and 2^20 faces (8 * side^2).
+// About 10^4, 10^5 and 10^6 faces: relief sides 100, 316 and 1000 ((side - 1)^2 faces), mesh
+// sides 35, 112 and 354 (8 * side^2 faces).
 void ReliefSizes(benchmark::internal::Benchmark* benchmark)
 {
     for (int importAs : {Solid, Sketch})
-        for (int side : {250, 500, 1000})
+        for (int side : {100, 316, 1000})
             benchmark->Args({side, importAs});
 }
 void MeshSizes(benchmark::internal::Benchmark* benchmark)
 {
     for (int importAs : {Solid, Sketch})
-        for (int side : {91, 181, 362})
+        for (int side : {35, 112, 354})
             benchmark->Args({side, importAs});
 }
 } // namespace

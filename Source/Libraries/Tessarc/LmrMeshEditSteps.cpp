@@ -1,17 +1,29 @@
 #include "LmrMeshEditSteps.h"
 
 #include "LmrMesh.h"
+#include "MeshFaceCorners.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
-void RefreshMesh(ON_Mesh& mesh)
+namespace
+{
+// Drops the mesh's topology, partition and cached boxes.
+void DropCaches(ON_Mesh& mesh)
 {
     mesh.DestroyTopology();
     mesh.DestroyPartition();
     mesh.DestroyRuntimeCache(true);
     mesh.InvalidateBoundingBoxes();
+}
+} // namespace
+
+void RefreshMesh(ON_Mesh& mesh)
+{
+    DropCaches(mesh);
     mesh.Compact();
 }
 
@@ -57,11 +69,54 @@ namespace
 // NaN coordinate makes a position equal to none).
 bool HasDistinctCorners(const ON_3fPoint* corners, int cornerCount)
 {
+    // Every pair compared in full, without branches: corners of a grid's faces often share a
+    // coordinate, which would leave a branch on each comparison guessing.
+    int shared = 0;
     for (int a = 0; a < cornerCount; ++a)
         for (int b = a + 1; b < cornerCount; ++b)
-            if (corners[a] == corners[b])
-                return false;
-    return true;
+            shared |= static_cast<int>(corners[a].x == corners[b].x) &
+                      static_cast<int>(corners[a].y == corners[b].y) &
+                      static_cast<int>(corners[a].z == corners[b].z);
+    return shared == 0;
+}
+
+// Whether Compact keeps every face and vertex of the mesh as they are: every face index-valid on
+// corners at distinct positions, and every vertex used by a face.
+bool CompactKeepsFacesAndVertices(const ON_Mesh& mesh)
+{
+    const int vertex_count = mesh.VertexCount();
+    std::vector<unsigned char> used(static_cast<std::size_t>(vertex_count), 0);
+    int used_count = 0;
+    for (int fi = 0; fi < mesh.FaceCount(); ++fi)
+    {
+        const ON_MeshFace& face = mesh.m_F[fi];
+        if (!face.IsValid(vertex_count))
+            return false;
+        ON_3fPoint corners[4];
+        for (int k = 0; k < CornerCount(face); ++k)
+        {
+            corners[k] = mesh.m_V[face.vi[k]];
+            used_count += used[face.vi[k]] ^ 1;
+            used[face.vi[k]] = 1;
+        }
+        if (!HasDistinctCorners(corners, CornerCount(face)))
+            return false;
+    }
+    return used_count == vertex_count;
+}
+
+// What Compact does to a mesh whose faces and vertices it keeps: the arrays lose their spare
+// room.
+void ShrinkArrays(ON_Mesh& mesh)
+{
+    mesh.m_V.Shrink();
+    mesh.m_F.Shrink();
+    mesh.m_FN.Shrink();
+    mesh.m_N.Shrink();
+    mesh.m_T.Shrink();
+    mesh.m_S.Shrink();
+    mesh.m_K.Shrink();
+    mesh.m_C.Shrink();
 }
 
 // Whether appending a mesh without optional arrays would leave the mesh's arrays as they are.
@@ -111,6 +166,29 @@ bool AppendPiece(ON_Mesh& mesh, const ON_3dPoint* corners, int cornerCount)
     return true;
 }
 } // namespace
+
+int CommitMovedVertices(ON_Mesh& mesh, ON_3fPoint* before)
+{
+    ON_3fPoint* v = mesh.m_V.Array();
+    const int count = mesh.VertexCount();
+    if (CompactKeepsFacesAndVertices(mesh))
+    {
+        // The refresh only drops caches and spare room, which validity does not depend on.
+        if (IsValidResult(mesh))
+        {
+            DropCaches(mesh);
+            ShrinkArrays(mesh);
+            return 1;
+        }
+        std::copy_n(before, count, v);
+        return 0;
+    }
+    // The old positions go back before the copy, which may throw, and before takes the new ones.
+    std::swap_ranges(before, before + count, v);
+    ON_Mesh working(mesh);
+    std::copy_n(before, count, working.m_V.Array());
+    return CommitCheckedMesh(std::move(working), mesh);
+}
 
 bool AppendFacePiece(ON_Mesh& mesh, const ON_3dPoint& p0, const ON_3dPoint& p1,
                      const ON_3dPoint& p2)

@@ -133,9 +133,34 @@ ON_3dPoint SmoothedPosition(const ON_3dPoint& p, const ON_3dPoint& c, double fac
     if (c == p)
         return p;
     ON_3dVector toward = c - p;
-    const double distance = p.DistanceTo(c);
-    toward.Unitize();
+    // p.DistanceTo(c), and the length that Unitize measures: scaling by its reciprocal is what
+    // Unitize does with a length above ON_DBL_MIN, without measuring it again.
+    const double distance = toward.Length();
+    if (distance > ON_DBL_MIN)
+        toward *= 1.0 / distance;
+    else
+        toward.Unitize();
     return p + toward * (factor * distance);
+}
+
+// The mean of the position of first (a FirstAtPosition vertex) and its neighbours' positions,
+// summed in their order.
+ON_3dPoint MeanAround(MeshVertexNeighbours& neighbours, int first)
+{
+    const MeshVertexNeighbours::List around = neighbours.Of(first);
+    double x = 0.0, y = 0.0, z = 0.0;
+    const auto add = [&](int vi)
+    {
+        const ON_3dPoint p(neighbours.Position(vi));
+        x += p.x;
+        y += p.y;
+        z += p.z;
+    };
+    add(first);
+    for (const int* n = around.begin; n != around.end; ++n)
+        add(*n);
+    const int count = 1 + static_cast<int>(around.end - around.begin);
+    return ON_3dPoint(x / count, y / count, z / count);
 }
 } // namespace
 
@@ -145,29 +170,26 @@ int LmrMesh::Smooth(ON_Mesh& mesh, double factor)
         return 1;
     // Each vertex moves toward the mean of its position and its neighbours' positions, the
     // positions joined to it by a topology edge (GetConnectedVertices), summed in the order of
-    // the topology's vertex numbering. The mean is computed once per position: it is the same
-    // for each vertex there, since they have the same edges, their positions are equal numbers,
-    // and the mean's sums start at +0, where a zero of either sign gives the same sum. (With a
-    // NaN among the points the mean is NaN whatever their order, and the result is refused or,
-    // for an unused vertex, dropped.)
-    const MeshVertexNeighbours neighbours(mesh);
-    const ON_3fPoint* v = mesh.m_V.Array();
-    std::vector<ON_3dPoint> means(static_cast<std::size_t>(mesh.VertexCount()));
-    for (int vi = 0; vi < mesh.VertexCount(); ++vi)
+    // the topology's vertex numbering. The mean is taken at the position's first vertex: it is
+    // the same for each vertex there, since they have the same edges, their positions are equal
+    // numbers, and the mean's sums start at +0, where a zero of either sign gives the same sum.
+    // (With a NaN among the points the mean is NaN whatever their order, and the result is
+    // refused or, for an unused vertex, dropped.)
+    MeshVertexNeighbours neighbours(mesh);
+    // Every vertex moves from the old positions, which the neighbours keep. The moves go in
+    // batches after their means, so that the divisions and square roots of many vertices
+    // overlap rather than each waiting behind the search for the next vertex's neighbours.
+    ON_3fPoint* v = mesh.m_V.Array();
+    constexpr int batch = 64;
+    ON_3dPoint means[batch];
+    for (int start = 0; start < mesh.VertexCount(); start += batch)
     {
-        if (neighbours.FirstAtPosition(vi) != vi)
-            continue;
-        ON_3dPoint sum(0.0, 0.0, 0.0);
-        sum += ON_3dPoint(v[vi]);
-        for (const int* n = neighbours.begin(vi); n != neighbours.end(vi); ++n)
-            sum += ON_3dPoint(v[*n]);
-        const int count = 1 + static_cast<int>(neighbours.end(vi) - neighbours.begin(vi));
-        means[vi] = ON_3dPoint(sum.x / count, sum.y / count, sum.z / count);
+        const int end = std::min(mesh.VertexCount(), start + batch);
+        for (int vi = start; vi < end; ++vi)
+            means[vi - start] = MeanAround(neighbours, neighbours.FirstAtPosition(vi));
+        for (int vi = start; vi < end; ++vi)
+            v[vi] = ON_3fPoint(
+                SmoothedPosition(ON_3dPoint(neighbours.Position(vi)), means[vi - start], factor));
     }
-    // Every vertex moves from the old positions: the means are all taken before any move.
-    ON_Mesh copy(mesh);
-    for (int vi = 0; vi < mesh.VertexCount(); ++vi)
-        copy.m_V[vi] = ON_3fPoint(
-            SmoothedPosition(ON_3dPoint(v[vi]), means[neighbours.FirstAtPosition(vi)], factor));
-    return CommitCheckedMesh(std::move(copy), mesh);
+    return CommitMovedVertices(mesh, neighbours.Positions());
 }

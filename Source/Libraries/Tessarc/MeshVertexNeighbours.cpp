@@ -1,5 +1,8 @@
 #include "MeshVertexNeighbours.h"
 
+#include "opennurbs_huge_pages.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -30,16 +33,23 @@ std::size_t PositionHash(const ON_3fPoint& p)
 
 } // namespace
 
-// An open-addressing table of the positions seen, filled in vertex order.
-std::vector<int> FirstVerticesAtPositions(const ON_Mesh& mesh)
+namespace
 {
-    const ON_3fPoint* v = mesh.m_V.Array();
-    const int count = mesh.VertexCount();
-    std::vector<int> first(static_cast<std::size_t>(count));
+std::size_t PositionTableSize(int vertex_count)
+{
     std::size_t size = 16;
-    while (size < 2 * static_cast<std::size_t>(count))
+    while (size < 2 * static_cast<std::size_t>(vertex_count))
         size *= 2;
-    std::vector<int> table(size, -1);
+    return size;
+}
+
+// FirstVerticesAtPositions of the positions v, written to first, with table
+// (PositionTableSize entries) as room: an open-addressing table of the positions seen, filled in
+// vertex order.
+void FindFirstVerticesAtPositions(const ON_3fPoint* v, int count, int* first, int* table)
+{
+    const std::size_t size = PositionTableSize(count);
+    std::fill_n(table, size, -1);
     for (int vi = 0; vi < count; ++vi)
     {
         std::size_t slot = PositionHash(v[vi]) & (size - 1);
@@ -49,50 +59,41 @@ std::vector<int> FirstVerticesAtPositions(const ON_Mesh& mesh)
             table[slot] = vi;
         first[vi] = table[slot];
     }
+}
+} // namespace
+
+std::vector<int> FirstVerticesAtPositions(const ON_Mesh& mesh)
+{
+    std::vector<int> first(static_cast<std::size_t>(mesh.VertexCount()));
+    std::vector<int> table(PositionTableSize(mesh.VertexCount()));
+    FindFirstVerticesAtPositions(mesh.m_V.Array(), mesh.VertexCount(), first.data(), table.data());
     return first;
 }
 
 namespace
 {
-// Dictionary order of the positions of two first vertices, NaN positions last in vertex order.
-bool PrecedesInPositionOrder(const ON_3fPoint* v, int a, int b)
+// An unsigned integer that orders as the float does, both zeros alike.
+std::uint32_t OrderedBits(float f)
 {
-    const bool a_nan = HasNaN(v[a]);
-    const bool b_nan = HasNaN(v[b]);
-    if (a_nan || b_nan)
-        return a_nan == b_nan ? a < b : b_nan;
-    if (v[a].x != v[b].x)
-        return v[a].x < v[b].x;
-    if (v[a].y != v[b].y)
-        return v[a].y < v[b].y;
-    return v[a].z < v[b].z;
+    const std::uint32_t u = HashBits(f);
+    return (u >> 31) != 0 ? ~u : u | 0x80000000u;
 }
 
-// Sorts a short list in position order and drops repeats; returns the new count.
-int SortUnique(const ON_3fPoint* v, int* list, int count)
+// A key that orders positions by x, then y: the largest for a position with a NaN coordinate,
+// and no other reaches it (+infinity keeps its top bits clear).
+std::uint64_t PlaneKey(const ON_3fPoint& p)
 {
-    for (int i = 1; i < count; ++i)
-    {
-        const int item = list[i];
-        int j = i;
-        for (; j > 0 && PrecedesInPositionOrder(v, item, list[j - 1]); --j)
-            list[j] = list[j - 1];
-        list[j] = item;
-    }
-    int kept = count > 0 ? 1 : 0;
-    for (int i = 1; i < count; ++i)
-        if (list[i] != list[kept - 1])
-            list[kept++] = list[i];
-    return kept;
+    if (HasNaN(p))
+        return UINT64_MAX;
+    return std::uint64_t{OrderedBits(p.x)} << 32 | OrderedBits(p.y);
 }
 
 // Calls visit(a, b) for the first vertices at the ends of every side of an index-valid face
-// whose ends lie at different positions.
-template <class Visit>
-void ForEachSide(const ON_Mesh& mesh, const std::vector<int>& first, Visit&& visit)
+// whose ends lie at different positions, the faces taken from the last to the first.
+template <class Visit> void ForEachSide(const ON_Mesh& mesh, const int* first, Visit&& visit)
 {
     const int vertex_count = mesh.VertexCount();
-    for (int fi = 0; fi < mesh.FaceCount(); ++fi)
+    for (int fi = mesh.FaceCount() - 1; fi >= 0; --fi)
     {
         const ON_MeshFace& f = mesh.m_F[fi];
         if (!f.IsValid(vertex_count))
@@ -110,26 +111,87 @@ void ForEachSide(const ON_Mesh& mesh, const std::vector<int>& first, Visit&& vis
 
 MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
 {
-    const int vertex_count = mesh.VertexCount();
-    const ON_3fPoint* v = mesh.m_V.Array();
-    m_first = FirstVerticesAtPositions(mesh);
-    m_offset.assign(static_cast<std::size_t>(vertex_count) + 1, 0);
+    // One block holds it all, the position table in the room that the lists of sides take
+    // later: a call makes one large allocation, which the allocator keeps for the next call
+    // rather than handing its pages back and faulting them in again. Room past the sides of the
+    // index-valid faces is never touched.
+    const int count = mesh.VertexCount();
+    const std::size_t vertex_count = static_cast<std::size_t>(count);
+    const std::size_t room =
+        std::max(PositionTableSize(count), 8 * static_cast<std::size_t>(mesh.FaceCount()));
+    // The widest arrays first, so that each is aligned.
+    const std::size_t key_bytes = vertex_count * sizeof(std::uint64_t);
+    const std::size_t start_bytes = (vertex_count + 1) * sizeof(std::size_t);
+    const std::size_t position_bytes = vertex_count * sizeof(ON_3fPoint);
+    const std::size_t int_offset = key_bytes + start_bytes + position_bytes;
+    const std::size_t bytes = int_offset + (2 * vertex_count + room) * sizeof(int);
+    m_block.reset(new unsigned char[bytes]);
+    ON_AdviseHugePages(m_block.get(), bytes);
+    m_plane_key = reinterpret_cast<std::uint64_t*>(m_block.get());
+    m_start = reinterpret_cast<std::size_t*>(m_block.get() + key_bytes);
+    m_positions = reinterpret_cast<ON_3fPoint*>(m_block.get() + key_bytes + start_bytes);
+    m_first = reinterpret_cast<int*>(m_block.get() + int_offset);
+    m_stamp = reinterpret_cast<unsigned*>(m_first + vertex_count);
+    m_ends = m_first + 2 * vertex_count;
+    m_vertex_count = vertex_count;
+    std::fill_n(m_stamp, vertex_count, 0u);
+    std::copy_n(mesh.m_V.Array(), count, m_positions);
+    std::transform(m_positions, m_positions + count, m_plane_key, PlaneKey);
+    FindFirstVerticesAtPositions(m_positions, count, m_first, m_ends);
+
+    // Each first vertex's sides counted at its own entry, then the counts turned into the ends
+    // of the runs, which the filling moves back to their starts.
+    std::fill_n(m_start, vertex_count + 1, 0);
     ForEachSide(mesh, m_first,
                 [&](int a, int b)
                 {
-                    ++m_offset[a + 1];
-                    ++m_offset[b + 1];
+                    ++m_start[a];
+                    ++m_start[b];
                 });
-    for (int vi = 0; vi < vertex_count; ++vi)
-        m_offset[vi + 1] += m_offset[vi];
-    m_neighbours.resize(static_cast<std::size_t>(m_offset[vertex_count]) + 1);
-    m_count.assign(static_cast<std::size_t>(vertex_count), 0);
+    std::size_t most = 0;
+    std::size_t end = 0;
+    for (std::size_t v = 0; v <= vertex_count; ++v)
+    {
+        most = std::max(most, m_start[v]);
+        m_start[v] = end += m_start[v];
+    }
     ForEachSide(mesh, m_first,
                 [&](int a, int b)
                 {
-                    m_neighbours[m_offset[a] + m_count[a]++] = b;
-                    m_neighbours[m_offset[b] + m_count[b]++] = a;
+                    m_ends[--m_start[a]] = b;
+                    m_ends[--m_start[b]] = a;
                 });
-    for (int vi = 0; vi < vertex_count; ++vi)
-        m_count[vi] = SortUnique(v, &m_neighbours[m_offset[vi]], m_count[vi]);
+    m_list.resize(most);
+}
+
+MeshVertexNeighbours::List MeshVertexNeighbours::Of(int first)
+{
+    // Each far end once: an interior side is listed by both of its faces.
+    const int* ends = m_ends + m_start[first];
+    const int n = static_cast<int>(m_start[first + 1] - m_start[first]);
+    int* list = m_list.data();
+    int count = 0;
+    // A far end is listed already when its stamp is this call's.
+    if (++m_call == 0)
+    {
+        std::fill_n(m_stamp, m_vertex_count, 0u);
+        m_call = 1;
+    }
+    for (int i = 0; i < n; ++i)
+    {
+        const int end = ends[i];
+        list[count] = end;
+        count += static_cast<int>(m_stamp[end] != m_call);
+        m_stamp[end] = m_call;
+    }
+    const std::uint64_t* key = m_plane_key;
+    const ON_3fPoint* v = m_positions;
+    std::sort(list, list + count,
+              [key, v](int a, int b)
+              {
+                  if (key[a] != key[b])
+                      return key[a] < key[b];
+                  return key[a] == UINT64_MAX ? a < b : v[a].z < v[b].z;
+              });
+    return {list, list + count};
 }

@@ -6,6 +6,9 @@
 
 #include "opennurbs.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 // For each vertex the lowest-index vertex at its position (float equality, so 0 and -0 are one
@@ -13,10 +16,16 @@
 // vertex's m_vi, found without building the topology.
 std::vector<int> FirstVerticesAtPositions(const ON_Mesh& mesh);
 
+// Keeps the positions the mesh's vertices had when it was made, so that they may move meanwhile.
 class MeshVertexNeighbours
 {
 public:
     explicit MeshVertexNeighbours(const ON_Mesh& mesh);
+
+    // The position vertex vi had.
+    const ON_3fPoint& Position(int vi) const { return m_positions[vi]; }
+    // All of them, one per vertex; the caller's to reuse once done with the lists.
+    ON_3fPoint* Positions() { return m_positions; }
 
     // FirstVerticesAtPositions for vertex vi: it stands for the position.
     int FirstAtPosition(int vi) const { return m_first[vi]; }
@@ -24,13 +33,31 @@ public:
     // The positions joined to the position of first (a FirstAtPosition vertex) by a side of an
     // index-valid face, each once, by their first vertex, in dictionary order of position
     // (x, then y, then z; NaN positions last, in vertex order): the order of the topology's
-    // vertex numbering.
-    const int* begin(int first) const { return &m_neighbours[m_offset[first]]; }
-    const int* end(int first) const { return &m_neighbours[m_offset[first]] + m_count[first]; }
+    // vertex numbering. The list lives until the next call.
+    struct List
+    {
+        const int* begin;
+        const int* end;
+    };
+    List Of(int first);
 
 private:
-    std::vector<int> m_first;
-    std::vector<int> m_offset;
-    std::vector<int> m_count;
-    std::vector<int> m_neighbours;
+    std::size_t m_vertex_count;
+    // One block for the arrays, each with an entry per vertex but m_start (one more) and m_ends.
+    std::unique_ptr<unsigned char[]> m_block;
+    // For each vertex a key that orders positions by x, then y (the order of the lists, with z
+    // after them).
+    std::uint64_t* m_plane_key;
+    ON_3fPoint* m_positions;
+    int* m_first;
+    // The far ends of the sides at each first vertex's position, one for each face side:
+    // those of first vertex v are m_ends[m_start[v]] up to m_ends[m_start[v + 1]].
+    std::size_t* m_start;
+    int* m_ends;
+    // The number of lists gathered (as it wraps, 0 stands for none), and for each first vertex
+    // the number of the last list that it joined.
+    unsigned m_call = 0;
+    unsigned* m_stamp;
+    // Room for the list that Of gathers.
+    std::vector<int> m_list;
 };

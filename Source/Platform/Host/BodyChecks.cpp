@@ -33,14 +33,18 @@ private:
 };
 } // namespace
 
-std::string CheckPlanarCorners(const std::vector<RecordedPoint>& corners)
+std::string CheckPlanarCorners(const FacetCorners& corners)
 {
     if (corners.size() < 4)
         return {};
     ON_Polyline polyline;
+    PointBox box;
     for (const RecordedPoint& corner : corners)
+    {
         polyline.Append(ON_3dPoint(corner.data()));
-    const double tolerance = 1e-12 + RelativeTolerance * BoxDiagonal(corners);
+        box.Add(corner);
+    }
+    const double tolerance = 1e-12 + RelativeTolerance * box.Diagonal();
     if (!ON_PolylineCurve(polyline).IsPlanar(nullptr, tolerance))
         return "facet corners not in one plane";
     return {};

@@ -7,7 +7,7 @@
 
 // The corners lie in one plane within 1e-12 plus a millionth of their box's diagonal: never
 // tighter than the planarity test that decides which mesh quads stay whole.
-std::string CheckPlanarCorners(const std::vector<RecordedPoint>& corners);
+std::string CheckPlanarCorners(const FacetCorners& corners);
 
 // A facet normal is unit length or zero (the normal of collinear corners).
 std::string CheckFacetNormal(const RecordedPoint& normal);

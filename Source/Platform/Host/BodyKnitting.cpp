@@ -5,6 +5,8 @@
 #include "opennurbs_plane.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace
@@ -88,9 +90,58 @@ bool SamplesMeet(const std::vector<RecordedPoint>& first, const std::vector<Reco
     return forwards || backwards;
 }
 
+// A hash of the point that equal points share (-0.0 and 0.0 among them).
+std::uint64_t PointHash(const RecordedPoint& point, std::uint64_t hash)
+{
+    for (const double value : point)
+    {
+        const double folded = value + 0.0; // -0.0 becomes 0.0
+        std::uint64_t bits;
+        std::memcpy(&bits, &folded, sizeof bits);
+        hash = (hash ^ bits) * 0x9E3779B97F4A7C15u;
+        hash ^= hash >> 32;
+    }
+    return hash;
+}
+
+// For each edge, how many edges join its corners when it is the first of them, else 0: one pass
+// over a table of edges, each found by the hash of its corners.
+std::vector<std::uint32_t> GroupSizes(const std::vector<FacetEdge>& edges)
+{
+    constexpr std::uint32_t Empty = UINT32_MAX;
+    std::size_t slotCount = 16;
+    while (slotCount < 2 * edges.size())
+        slotCount *= 2;
+    std::vector<std::uint32_t> slots(slotCount, Empty);
+    std::vector<std::uint32_t> sizes(edges.size(), 0);
+    for (std::size_t edge = 0; edge < edges.size(); ++edge)
+    {
+        const auto& corners = edges[edge].corners;
+        std::size_t slot = PointHash(corners.second, PointHash(corners.first, 0)) & (slotCount - 1);
+        while (slots[slot] != Empty && edges[slots[slot]].corners != corners)
+            slot = (slot + 1) & (slotCount - 1);
+        if (slots[slot] == Empty)
+            slots[slot] = std::uint32_t(edge);
+        ++sizes[slots[slot]];
+    }
+    return sizes;
+}
+
 // Pairs the facet edges that join the same corners; counts the rest as free on their faces.
+// Edges pair off two by two: an edge alone is free, and so is the odd one out of an odd group,
+// the last of its group once the edges are sorted. Only such a group of three or more needs the
+// sort; the groups are found in linear time.
 void PairFacetEdges(std::vector<FacetEdge>& edges, std::vector<RecordedFace>& faces)
 {
+    const std::vector<std::uint32_t> sizes = GroupSizes(edges);
+    if (std::none_of(sizes.begin(), sizes.end(),
+                     [](std::uint32_t size) { return size >= 3 && size % 2 != 0; }))
+    {
+        for (std::size_t edge = 0; edge < edges.size(); ++edge)
+            if (sizes[edge] == 1)
+                ++faces[edges[edge].face].freeEdges;
+        return;
+    }
     std::sort(edges.begin(), edges.end(),
               [](const FacetEdge& a, const FacetEdge& b) { return a.corners < b.corners; });
     for (std::size_t first = 0; first < edges.size();)
@@ -98,7 +149,6 @@ void PairFacetEdges(std::vector<FacetEdge>& edges, std::vector<RecordedFace>& fa
         std::size_t end = first + 1;
         while (end < edges.size() && edges[end].corners == edges[first].corners)
             ++end;
-        // Edges pair off two by two; an odd one out stays free.
         if ((end - first) % 2 != 0)
             ++faces[edges[end - 1].face].freeEdges;
         first = end;
@@ -124,12 +174,14 @@ void PairSurfaceEdges(const std::vector<SurfaceEdge>& edges, double tolerance,
 void KnitBody(RecordedBody& body)
 {
     std::vector<RecordedFace> faces;
-    std::vector<RecordedPoint> everyPoint;
+    faces.reserve(body.facets.size());
+    PointBox box;
 
     std::vector<FacetEdge> facetEdges;
+    facetEdges.reserve(4 * body.facets.size());
     for (std::size_t index = 0; index < body.facets.size(); ++index)
     {
-        const std::vector<RecordedPoint>& corners = body.facets[index].corners;
+        const FacetCorners& corners = body.facets[index].corners;
         RecordedFace& face = faces.emplace_back(RecordedFace{"facet", int(index), 0, 0});
         for (std::size_t k = 0; k < corners.size(); ++k)
         {
@@ -142,7 +194,8 @@ void KnitBody(RecordedBody& body)
             facetEdges.push_back({{from, to}, faces.size() - 1});
             ++face.edges;
         }
-        everyPoint.insert(everyPoint.end(), corners.begin(), corners.end());
+        for (const RecordedPoint& corner : corners)
+            box.Add(corner);
     }
 
     std::vector<SurfaceEdge> surfaceEdges;
@@ -154,11 +207,12 @@ void KnitBody(RecordedBody& body)
         faces.push_back({"surface", int(index), 0, 0});
         for (std::vector<RecordedPoint>& samples : boundary)
         {
-            everyPoint.insert(everyPoint.end(), samples.begin(), samples.end());
+            for (const RecordedPoint& sample : samples)
+                box.Add(sample);
             surfaceEdges.push_back({std::move(samples), faces.size() - 1});
         }
     }
-    const double tolerance = RelativeTolerance * BoxDiagonal(everyPoint);
+    const double tolerance = RelativeTolerance * box.Diagonal();
     // An edge whose samples all meet its start has no length.
     surfaceEdges.erase(
         std::remove_if(surfaceEdges.begin(), surfaceEdges.end(),

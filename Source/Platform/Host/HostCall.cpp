@@ -21,6 +21,6 @@ HRESULT HostCall::Refuse(HRESULT status, std::string reason)
 
 HRESULT HostCall::Done(HRESULT status, std::string note)
 {
-    m_object.Runtime().Journal(m_operation, m_object.Name(), status, std::move(note));
+    m_object.Runtime().Journal(m_operation, m_object, status, std::move(note));
     return status;
 }

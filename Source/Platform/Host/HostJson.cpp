@@ -77,7 +77,9 @@ json Body(const RecordedBody& body)
         surfaces.push_back(Surface(surface));
     json facets = json::array();
     for (const RecordedFacet& facet : body.facets)
-        facets.push_back({{"corners", json(facet.corners)}, {"normal", facet.normal}});
+        facets.push_back({{"corners", json(std::vector<RecordedPoint>(facet.corners.begin(),
+                                                                      facet.corners.end()))},
+                          {"normal", facet.normal}});
     json faces = json::array();
     for (const RecordedFace& face : body.faces)
         faces.push_back({{"kind", face.kind},
@@ -149,8 +151,9 @@ json HostToJson(const HostRuntime& runtime, int activeDocument, int sinkCount,
                                  {"extension", Narrow(item.extension)},
                                  {"description", Narrow(item.description)}});
     json calls = json::array();
-    for (const RecordedCall& call : runtime.Calls())
+    for (std::size_t index = 0; index < runtime.CallCount(); ++index)
     {
+        const RecordedCall call = runtime.Call(index);
         json entry = {
             {"operation", call.operation}, {"object", call.object}, {"status", call.status}};
         if (!call.note.empty())

@@ -8,19 +8,22 @@
 #include "HostCall.h"
 #include "HostRuntime.h"
 
+#include <cstdint>
 #include <string>
 
 class HostObject
 {
 public:
-    HostObject(HostRuntime& runtime, std::string name) : m_runtime(runtime), m_name(std::move(name))
-    {
-    }
+    explicit HostObject(HostRuntime& runtime) : m_runtime(runtime) {}
     virtual ~HostObject() = default;
     HostObject(const HostObject&) = delete;
     HostObject& operator=(const HostObject&) = delete;
 
-    const std::string& Name() const { return m_name; }
+    // The name the journal and the reports give the object, made from what it knows: a host may
+    // hand out millions of objects, and a text each would outweigh them.
+    virtual std::string Name() const = 0;
+    // Its place among the host's objects, in the order they were made.
+    std::uint32_t Index() const { return m_index; }
     // Handed out minus released; negative after too many releases.
     LONG References() const { return m_references; }
     HostRuntime& Runtime() const { return m_runtime; }
@@ -32,9 +35,11 @@ protected:
     HRESULT AnswerQuery(REFIID iid, void** object, void* found);
 
 private:
+    friend class HostRuntime;
+
     HostRuntime& m_runtime;
-    std::string m_name;
     LONG m_references = 0;
+    std::uint32_t m_index = 0;
 };
 
 // IUnknown for an object that implements the interfaces: FindInterface gives the interface part

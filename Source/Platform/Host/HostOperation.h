@@ -2,7 +2,9 @@
 
 // Every operation that the in-process host answers, named for its journal and its fault switches.
 
-enum class HostOperation
+#include <cstdint>
+
+enum class HostOperation : std::uint8_t
 {
     // IUnknown and IDispatch of every host object.
     QueryInterface,

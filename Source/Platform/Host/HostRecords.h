@@ -101,9 +101,30 @@ struct RecordedSurface
     bool trimmed = false;
 };
 
+// The three or four corners of a facet, kept inside the facet: a body may have millions.
+class FacetCorners
+{
+public:
+    using value_type = RecordedPoint;
+    using const_iterator = const RecordedPoint*;
+
+    FacetCorners() = default;
+    // count (3 or 4) points from x, y, z triples.
+    FacetCorners(const double* values, std::size_t count);
+
+    std::size_t size() const { return m_count; }
+    const RecordedPoint& operator[](std::size_t index) const { return m_points[index]; }
+    const_iterator begin() const { return m_points.data(); }
+    const_iterator end() const { return m_points.data() + m_count; }
+
+private:
+    std::array<RecordedPoint, 4> m_points{};
+    std::size_t m_count = 0;
+};
+
 struct RecordedFacet
 {
-    std::vector<RecordedPoint> corners;
+    FacetCorners corners;
     RecordedPoint normal{};
 };
 

@@ -8,10 +8,37 @@
 HostRuntime::HostRuntime() = default;
 HostRuntime::~HostRuntime() = default;
 
-void HostRuntime::Journal(HostOperation operation, const std::string& object, HRESULT status,
+void HostRuntime::Journal(HostOperation operation, const HostObject& object, HRESULT status,
                           std::string note)
 {
-    m_calls.push_back({HostOperationName(operation), object, status, std::move(note)});
+    std::uint32_t noteIndex = 0;
+    if (!note.empty())
+    {
+        m_notes.push_back(std::move(note));
+        noteIndex = std::uint32_t(m_notes.size());
+    }
+    m_journal.push_back({operation, status, object.Index(), noteIndex});
+}
+
+int HostRuntime::CallCount(const std::string& operation) const
+{
+    return int(std::count_if(m_journal.begin(), m_journal.end(),
+                             [&](const JournalEntry& entry)
+                             { return operation == HostOperationName(entry.operation); }));
+}
+
+RecordedCall HostRuntime::Call(std::size_t index) const
+{
+    const JournalEntry& entry = m_journal[index];
+    return {HostOperationName(entry.operation), m_objects[entry.object]->Name(), entry.status,
+            entry.note != 0 ? m_notes[entry.note - 1] : std::string()};
+}
+
+const std::vector<RecordedCall>& HostRuntime::Calls() const
+{
+    for (std::size_t index = m_calls.size(); index < m_journal.size(); ++index)
+        m_calls.push_back(Call(index));
+    return m_calls;
 }
 
 void HostRuntime::InjectFault(HostOperation operation, HostFault fault, int skip, int count)

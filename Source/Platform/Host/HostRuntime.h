@@ -7,6 +7,7 @@
 #include "HostOperation.h"
 #include "HostRecords.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,9 +25,15 @@ public:
     HostRuntime(const HostRuntime&) = delete;
     HostRuntime& operator=(const HostRuntime&) = delete;
 
-    void Journal(HostOperation operation, const std::string& object, HRESULT status,
+    void Journal(HostOperation operation, const HostObject& object, HRESULT status,
                  std::string note);
-    const std::vector<RecordedCall>& Calls() const { return m_calls; }
+    std::size_t CallCount() const { return m_journal.size(); }
+    // How many calls of the operation ("Interface::Member") reached the host.
+    int CallCount(const std::string& operation) const;
+    // The call, as its texts.
+    RecordedCall Call(std::size_t index) const;
+    // Every call as its texts, made for the calls journalled since the last look.
+    const std::vector<RecordedCall>& Calls() const;
 
     // The next `skip` calls of the operation pass, then `count` calls (all when negative) meet
     // the fault. Throws std::invalid_argument for an operation that cannot fault.
@@ -42,6 +49,7 @@ public:
     {
         auto object = std::make_unique<Object>(*this, std::forward<Arguments>(arguments)...);
         Object& made = *object;
+        made.m_index = std::uint32_t(m_objects.size());
         m_objects.push_back(std::move(object));
         return made;
     }
@@ -63,6 +71,17 @@ public:
     std::wstring revision = L"17.0.0";
 
 private:
+    // A call as the journal keeps it: millions may reach the host in one import.
+    struct JournalEntry
+    {
+        HostOperation operation;
+        HRESULT status;
+        // Into m_objects.
+        std::uint32_t object;
+        // Into m_notes plus 1; 0 for a call without a note.
+        std::uint32_t note;
+    };
+
     struct FaultPlan
     {
         HostOperation operation;
@@ -71,7 +90,9 @@ private:
         int count;
     };
 
-    std::vector<RecordedCall> m_calls;
+    std::vector<JournalEntry> m_journal;
+    std::vector<std::string> m_notes;
+    mutable std::vector<RecordedCall> m_calls;
     std::vector<FaultPlan> m_faults;
     std::vector<IID> m_refusedInterfaces;
     std::vector<std::unique_ptr<HostObject>> m_objects;

@@ -36,7 +36,7 @@ bool SameItem(const RecordedFileOpenItem& first, const RecordedFileOpenItem& sec
 } // namespace
 
 InProcessApp::InProcessApp(HostRuntime& runtime)
-    : HostDispatchObject(runtime, "HostApp"), m_frame(runtime.Make<InProcessFrame>()),
+    : HostDispatchObject(runtime), m_frame(runtime.Make<InProcessFrame>()),
       m_events(runtime.Make<InProcessConnectionPoint>(*this))
 {
 }

@@ -15,6 +15,7 @@ class InProcessApp final
 public:
     explicit InProcessApp(HostRuntime& runtime);
 
+    std::string Name() const override { return "HostApp"; }
     InProcessConnectionPoint& Events() const { return m_events; }
 
     HRESULT GetActiveDocument(HostDocument** document) override;

@@ -39,10 +39,18 @@ bool InDomain(const std::vector<double>& knots, LONG order, double low, double h
 } // namespace
 
 InProcessBody::InProcessBody(HostRuntime& runtime, RecordedBody& record, int documentId)
-    : HostDispatchObject(runtime, "HostBody #" + std::to_string(documentId) + "." +
-                                      std::to_string(record.id)),
-      m_record(record)
+    : HostDispatchObject(runtime), m_record(record), m_documentId(documentId)
 {
+}
+
+std::string InProcessBody::Name() const
+{
+    return "HostBody #" + Number();
+}
+
+std::string InProcessBody::Number() const
+{
+    return std::to_string(m_documentId) + "." + std::to_string(m_record.id);
 }
 
 void* InProcessBody::FindInterface(REFIID iid)
@@ -56,7 +64,7 @@ void InProcessBody::HandOut(RecordedSurface surface, HostSurface** handedOut)
 {
     RecordedSurface& record = m_record.surfaces.emplace_back(std::move(surface));
     auto& made = Runtime().Make<InProcessSurface>(
-        record, Name().substr(Name().find('#')) + "." + std::to_string(m_record.surfaces.size()));
+        record, "#" + Number() + "." + std::to_string(m_record.surfaces.size()));
     made.AddRef();
     *handedOut = &made;
 }
@@ -166,7 +174,8 @@ HRESULT InProcessBody::AddPlanarFacet(LONG cornerCount, const double* corners, c
     RecordedFacet facet;
     if (problem.empty())
     {
-        facet = {ReadPoints(corners, std::size_t(cornerCount)), {normal[0], normal[1], normal[2]}};
+        facet = {FacetCorners(corners, std::size_t(cornerCount)),
+                 {normal[0], normal[1], normal[2]}};
         problem = CheckPlanarCorners(facet.corners);
     }
     if (problem.empty())

@@ -10,6 +10,7 @@ class InProcessBody final : public HostDispatchObject<HostBody>
 {
 public:
     InProcessBody(HostRuntime& runtime, RecordedBody& record, int documentId);
+    std::string Name() const override;
 
     HRESULT MakeBsplineSurface(const LONG* properties, const double* uKnots, const double* vKnots,
                                const double* controlPoints, HostSurface** surface) override;
@@ -28,5 +29,9 @@ private:
     // Records the surface and hands back its reference.
     void HandOut(RecordedSurface surface, HostSurface** handedOut);
 
+    // "document.body".
+    std::string Number() const;
+
     RecordedBody& m_record;
+    int m_documentId;
 };

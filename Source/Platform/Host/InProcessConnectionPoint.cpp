@@ -6,7 +6,7 @@
 
 InProcessConnectionPoint::InProcessConnectionPoint(HostRuntime& runtime,
                                                    IConnectionPointContainer& container)
-    : HostComObject(runtime, "connection point"), m_container(container)
+    : HostComObject(runtime), m_container(container)
 {
 }
 

@@ -12,6 +12,7 @@ class InProcessConnectionPoint final : public HostComObject<IConnectionPoint>
 {
 public:
     InProcessConnectionPoint(HostRuntime& runtime, IConnectionPointContainer& container);
+    std::string Name() const override { return "connection point"; }
 
     // Invokes the event on every advised sink, arguments in their declared order (the host
     // reverses them for DISPPARAMS), and gives the arguments back. Returns S_OK, or the first

@@ -5,8 +5,13 @@
 #include "SketchChecks.h"
 
 InProcessDocument::InProcessDocument(HostRuntime& runtime, RecordedDocument& record)
-    : HostDispatchObject(runtime, "HostDocument #" + std::to_string(record.id)), m_record(record)
+    : HostDispatchObject(runtime), m_record(record)
 {
+}
+
+std::string InProcessDocument::Name() const
+{
+    return "HostDocument #" + std::to_string(m_record.id);
 }
 
 void* InProcessDocument::FindInterface(REFIID iid)
@@ -94,9 +99,7 @@ HRESULT InProcessDocument::Sketch(HostOperation operation, IUnknown** entity,
     if (call.Faulted())
         return call.Fault();
     m_record.sketch.push_back(std::move(record));
-    auto& made =
-        Runtime().Make<InProcessSketchEntity>("sketch entity #" + std::to_string(m_record.id) +
-                                              "." + std::to_string(m_record.sketch.size()));
+    auto& made = Runtime().Make<InProcessSketchEntity>(m_record.id, m_record.sketch.size());
     made.AddRef();
     *entity = &made;
     return call.Done(S_OK);

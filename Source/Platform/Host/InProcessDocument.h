@@ -10,6 +10,7 @@ class InProcessDocument final : public HostDispatchObject<HostDocument, HostPart
 {
 public:
     InProcessDocument(HostRuntime& runtime, RecordedDocument& record);
+    std::string Name() const override;
 
     const RecordedDocument& Record() const { return m_record; }
 

@@ -4,7 +4,7 @@
 #include "HostTexts.h"
 #include "InProcessDocument.h"
 
-InProcessFrame::InProcessFrame(HostRuntime& runtime) : HostDispatchObject(runtime, "HostFrame") {}
+InProcessFrame::InProcessFrame(HostRuntime& runtime) : HostDispatchObject(runtime) {}
 
 void* InProcessFrame::FindInterface(REFIID iid)
 {

@@ -10,6 +10,7 @@ class InProcessFrame final : public HostDispatchObject<HostFrame>
 {
 public:
     explicit InProcessFrame(HostRuntime& runtime);
+    std::string Name() const override { return "HostFrame"; }
 
     HRESULT AddMenu(LPCOLESTR menu, LONG position, VARIANT_BOOL* added) override;
     HRESULT AddMenuItem(LPCOLESTR menu, LPCOLESTR item, LONG position, LPCOLESTR callback,

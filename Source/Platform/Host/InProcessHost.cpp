@@ -206,10 +206,7 @@ const std::vector<RecordedCall>& InProcessHost::Calls() const
 
 int InProcessHost::CallCount(const std::string& operation) const
 {
-    const auto& calls = m_runtime->Calls();
-    return int(std::count_if(calls.begin(), calls.end(),
-                             [&](const RecordedCall& call)
-                             { return call.operation == operation; }));
+    return m_runtime->CallCount(operation);
 }
 
 const std::deque<RecordedDocument>& InProcessHost::Documents() const

@@ -80,6 +80,8 @@ public:
     void RefuseInterface(const IID& iid);
     void ClearFaults();
 
+    // Every call that reached the host, as texts, in order. The journal keeps calls leaner than
+    // this; the list is brought up to date each time it is asked for.
     const std::vector<RecordedCall>& Calls() const;
     // How many calls of the operation ("Interface::Member") reached the host.
     int CallCount(const std::string& operation) const;

@@ -48,7 +48,7 @@ std::string ReadLoop(LONG curveCount, const LONG* orders, const LONG* dimensions
 
 InProcessSurface::InProcessSurface(HostRuntime& runtime, RecordedSurface& record,
                                    const std::string& number)
-    : HostDispatchObject(runtime, "HostSurface " + number), m_record(record)
+    : HostDispatchObject(runtime), m_record(record), m_number(number)
 {
 }
 

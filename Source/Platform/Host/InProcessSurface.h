@@ -10,6 +10,7 @@ class InProcessSurface final : public HostDispatchObject<HostSurface>
 public:
     // number: "document.body.surface".
     InProcessSurface(HostRuntime& runtime, RecordedSurface& record, const std::string& number);
+    std::string Name() const override { return "HostSurface " + m_number; }
 
     HRESULT AddTrimLoop(LONG curveCount, const LONG* orders, const LONG* dimensions,
                         const LONG* periodicFlags, const LONG* knotCounts,
@@ -21,4 +22,5 @@ protected:
 
 private:
     RecordedSurface& m_record;
+    std::string m_number;
 };

@@ -36,17 +36,29 @@ double Distance(const RecordedPoint& first, const RecordedPoint& second)
     return std::hypot(first[0] - second[0], first[1] - second[1], first[2] - second[2]);
 }
 
+void PointBox::Add(const RecordedPoint& point)
+{
+    if (m_empty)
+    {
+        m_low = m_high = point;
+        m_empty = false;
+    }
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        m_low[axis] = std::min(m_low[axis], point[axis]);
+        m_high[axis] = std::max(m_high[axis], point[axis]);
+    }
+}
+
+double PointBox::Diagonal() const
+{
+    return m_empty ? 0.0 : Distance(m_low, m_high);
+}
+
 double BoxDiagonal(const std::vector<RecordedPoint>& points)
 {
-    if (points.empty())
-        return 0.0;
-    RecordedPoint low = points[0];
-    RecordedPoint high = points[0];
+    PointBox box;
     for (const RecordedPoint& point : points)
-        for (int axis = 0; axis < 3; ++axis)
-        {
-            low[axis] = std::min(low[axis], point[axis]);
-            high[axis] = std::max(high[axis], point[axis]);
-        }
-    return Distance(low, high);
+        box.Add(point);
+    return box.Diagonal();
 }

@@ -12,11 +12,13 @@ constexpr std::size_t kPage = 4096;
 constexpr std::size_t kHugePageMinimum = std::size_t(1) << 20;
 // More than the C library keeps in front of a block it maps on pages of its own.
 constexpr std::size_t kChunkOverhead = 32;
+} // namespace
 
-// Advises the pages that [block, block + bytes) touches.
-void AdvisePages(void* block, std::size_t bytes)
+void ON_AdviseHugePages(void* block, std::size_t bytes)
 {
 #ifdef MADV_HUGEPAGE
+    if (block == nullptr || bytes < kHugePageMinimum)
+        return;
     const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(block) & ~(kPage - 1);
     const std::uintptr_t last =
         (reinterpret_cast<std::uintptr_t>(block) + bytes + kPage - 1) & ~(kPage - 1);
@@ -26,18 +28,12 @@ void AdvisePages(void* block, std::size_t bytes)
     (void)bytes;
 #endif
 }
-} // namespace
-
-void ON_AdviseHugePages(void* block, std::size_t bytes)
-{
-    if (block != nullptr && bytes >= kHugePage)
-        AdvisePages(block, bytes);
-}
 
 // A large block is asked for a little less than a whole number of huge pages, so that the C
 // library, which maps such a block on pages of its own together with its few bytes of
 // bookkeeping, maps exactly whole huge pages; the kernel places a mapping of that length on a
-// huge-page boundary. A block the library serves from memory it already holds is advised as well.
+// huge-page boundary. The block is advised as huge also when the library serves it from memory
+// it already holds.
 void* ON_AllocateHugePageBytes(std::size_t bytes)
 {
     std::size_t size = bytes > 0 ? bytes : 1;
@@ -50,7 +46,6 @@ void* ON_AllocateHugePageBytes(std::size_t bytes)
     void* block = std::malloc(size);
     if (block == nullptr)
         throw std::bad_alloc();
-    if (bytes >= kHugePageMinimum)
-        AdvisePages(block, size);
+    ON_AdviseHugePages(block, size);
     return block;
 }

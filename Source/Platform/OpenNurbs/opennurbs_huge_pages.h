@@ -13,8 +13,8 @@
 #include <cstring>
 #include <new>
 
-// Advises the kernel to back the pages of [block, block + bytes) with huge pages, when the block
-// is as large as one; a request it refuses changes nothing.
+// Advises the kernel to back the pages that [block, block + bytes) touches with huge pages, when
+// the block is a megabyte or more; a request it refuses changes nothing.
 ON_DECL void ON_AdviseHugePages(void* block, std::size_t bytes);
 
 // Uninitialised memory for bytes from std::malloc, to be released with std::free; from a megabyte

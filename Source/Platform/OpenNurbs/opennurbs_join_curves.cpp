@@ -36,80 +36,129 @@ int CompareDistance(const Candidate* x, const Candidate* y)
     return x->distance < y->distance ? -1 : (y->distance < x->distance ? 1 : 0);
 }
 
-// Finds the curve ends that may lie within the tolerance of a point, so that the candidates come
+// Finds the curve ends that may lie within the tolerance of an end, so that the candidates come
 // out of a linear number of comparisons instead of one per pair of curves. Ends are binned in
 // cubic cells whose side is a power of two greater than the tolerance: the binning is then exact,
 // and ends two or more cells apart along an axis differ there by more than the tolerance, so
-// their distance does too. Ends with a coordinate that is not finite have no cell; they are
-// offered to every query, and a query from such an end is offered every end.
+// their distance does too. The neighbourhood of every occupied cell is gathered in one sweep over
+// the cells in dictionary order, with a cursor per neighbouring column that only moves forward.
+// Ends with a coordinate that is not finite have no cell; they are offered to every query, and a
+// query from such an end is offered every end.
 class EndIndex
 {
 public:
-    EndIndex(const std::vector<ON_3dPoint>& ends, double tolerance) : m_end_count(int(ends.size()))
+    EndIndex(const std::vector<ON_3dPoint>& ends, double tolerance)
+        : m_end_count(int(ends.size())), m_cell_of_end(ends.size(), -1)
     {
+        int exponent = 0;
         if (tolerance > 0.0)
         {
             if (std::isinf(tolerance))
-                m_exponent = 1100; // every finite coordinate falls in cell -1 or 0
+                exponent = 1100; // every finite coordinate falls in cell -1 or 0
             else
-                std::frexp(tolerance, &m_exponent); // 2^exponent > tolerance
+                std::frexp(tolerance, &exponent); // 2^exponent > tolerance
         }
-        m_binned.reserve(ends.size());
+        std::vector<std::pair<Cell, int>> binned;
+        binned.reserve(ends.size());
         for (int e = 0; e < m_end_count; ++e)
         {
             Cell cell;
-            if (CellOf(ends[size_t(e)], cell))
-                m_binned.emplace_back(cell, e);
+            if (CellOf(ends[size_t(e)], exponent, cell))
+                binned.emplace_back(cell, e);
             else
                 m_unbinned.push_back(e);
         }
-        std::sort(m_binned.begin(), m_binned.end());
+        std::sort(binned.begin(), binned.end(),
+                  [](const std::pair<Cell, int>& a, const std::pair<Cell, int>& b) {
+                      return Same(a.first, b.first) ? a.second < b.second : Less(a.first, b.first);
+                  });
+
+        // Occupied cells in order, each with the run of its ends.
+        std::vector<Cell> cells;
+        std::vector<int> first_end;
+        for (size_t i = 0; i < binned.size(); ++i)
+        {
+            if (i == 0 || !Same(binned[i].first, binned[i - 1].first))
+            {
+                cells.push_back(binned[i].first);
+                first_end.push_back(int(i));
+            }
+            m_cell_of_end[size_t(binned[i].second)] = int(cells.size()) - 1;
+        }
+        first_end.push_back(int(binned.size()));
+
+        // The 3 x 3 columns around a cell, each three cells deep along z.
+        std::array<size_t, 9> cursor{};
+        m_near_begin.reserve(cells.size() + 1);
+        for (const Cell& cell : cells)
+        {
+            m_near_begin.push_back(int(m_near.size()));
+            for (size_t column = 0; column < 9; ++column)
+            {
+                const std::int64_t dx = std::int64_t(column / 3) - 1;
+                const std::int64_t dy = std::int64_t(column % 3) - 1;
+                const Cell low = {cell[0] + dx, cell[1] + dy, cell[2] - 1};
+                const Cell high = {cell[0] + dx, cell[1] + dy, cell[2] + 1};
+                size_t& c = cursor[column];
+                while (c < cells.size() && Less(cells[c], low))
+                    ++c;
+                for (size_t k = c; k < cells.size() && !Less(high, cells[k]); ++k)
+                    for (int i = first_end[k]; i < first_end[k + 1]; ++i)
+                        m_near.push_back(binned[size_t(i)].second);
+            }
+        }
+        m_near_begin.push_back(int(m_near.size()));
     }
 
-    // Appends the ends that may lie within the tolerance of p (and others).
-    void Near(const ON_3dPoint& p, std::vector<int>& near) const
+    // Appends the ends that may lie within the tolerance of end e (and others).
+    void Near(int e, std::vector<int>& near) const
     {
-        Cell cell;
-        if (!CellOf(p, cell))
+        const int cell = m_cell_of_end[size_t(e)];
+        if (cell < 0)
         {
-            for (int e = 0; e < m_end_count; ++e)
-                near.push_back(e);
+            for (int other = 0; other < m_end_count; ++other)
+                near.push_back(other);
             return;
         }
-        // Sorted by cell, the three neighbours along z of each of the nine columns are adjacent.
-        for (std::int64_t dx = -1; dx <= 1; ++dx)
-            for (std::int64_t dy = -1; dy <= 1; ++dy)
-            {
-                const Cell first = {cell[0] + dx, cell[1] + dy, cell[2] - 1};
-                const Cell last = {cell[0] + dx, cell[1] + dy, cell[2] + 1};
-                for (auto e = std::lower_bound(m_binned.begin(), m_binned.end(),
-                                               std::make_pair(first, -1));
-                     e != m_binned.end() && !(last < e->first); ++e)
-                    near.push_back(e->second);
-            }
+        near.insert(near.end(), m_near.begin() + m_near_begin[size_t(cell)],
+                    m_near.begin() + m_near_begin[size_t(cell) + 1]);
         near.insert(near.end(), m_unbinned.begin(), m_unbinned.end());
     }
 
 private:
     using Cell = std::array<std::int64_t, 3>;
 
+    // Compared element by element: std::array's own comparisons go through memcmp.
+    static bool Same(const Cell& a, const Cell& b)
+    {
+        return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+    }
+    // Dictionary order of cells.
+    static bool Less(const Cell& a, const Cell& b)
+    {
+        if (a[0] != b[0])
+            return a[0] < b[0];
+        return a[1] != b[1] ? a[1] < b[1] : a[2] < b[2];
+    }
+
     // Clamping keeps neighbouring cells neighbours, so huge coordinates stay correct.
-    bool CellOf(const ON_3dPoint& p, Cell& cell) const
+    static bool CellOf(const ON_3dPoint& p, int exponent, Cell& cell)
     {
         constexpr double limit = 4611686018427387904.0; // 2^62
         for (int i = 0; i < 3; ++i)
         {
             if (!std::isfinite(p[i]))
                 return false;
-            const double scaled = std::floor(std::ldexp(p[i], -m_exponent));
+            const double scaled = std::floor(std::ldexp(p[i], -exponent));
             cell[size_t(i)] = std::int64_t(std::clamp(scaled, -limit, limit));
         }
         return true;
     }
 
     int m_end_count;
-    int m_exponent = 0;
-    std::vector<std::pair<Cell, int>> m_binned; // sorted by cell
+    std::vector<int> m_cell_of_end; // index of the end's cell, -1 for an end without one
+    std::vector<int> m_near_begin;  // per cell: where its neighbourhood starts in m_near
+    std::vector<int> m_near;        // the ends in the 27 cells around each cell
     std::vector<int> m_unbinned;
 };
 
@@ -134,7 +183,7 @@ ON_SimpleArray<Candidate> FindCandidates(const std::vector<ON_3dPoint>& ends, do
     {
         partners.clear();
         near.clear();
-        index.Near(ends[size_t(EndOf(a, Start))], near);
+        index.Near(EndOf(a, Start), near);
         for (int e : near)
         {
             const int b = e / 2;
@@ -144,7 +193,7 @@ ON_SimpleArray<Candidate> FindCandidates(const std::vector<ON_3dPoint>& ends, do
         if (!preserve_direction)
         {
             near.clear();
-            index.Near(ends[size_t(EndOf(a, End))], near);
+            index.Near(EndOf(a, End), near);
             for (int e : near)
             {
                 if (e % 2 == End && e / 2 > a)
@@ -390,9 +439,13 @@ ON_PolyCurve* JoinChain(std::vector<std::pair<int, bool>>& chain,
             seam = poly->Count();
         AppendSegments(*poly, std::move(curve));
     }
-    if (!poly->IsClosed() && poly->IsClosable(join_tol))
+    bool closed = poly->IsClosed();
+    if (!closed && poly->IsClosable(join_tol))
+    {
         MatchEnds(*poly, End, *poly, Start);
-    if (poly->IsClosed())
+        closed = poly->IsClosed();
+    }
+    if (closed && seam != 0)
         poly->ChangeClosedCurveSeam(poly->SegmentDomain(seam)[0]);
     return poly.release();
 }

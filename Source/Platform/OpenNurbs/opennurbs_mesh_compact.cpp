@@ -127,16 +127,16 @@ int ON_Mesh::CullUnusedVertices()
     CullDegenerateFaces();
     const int vertex_count = VertexCount();
     const int face_count = FaceCount();
-    // new_index[v]: -1 while unused, then the index v gets.
-    std::vector<int> new_index(static_cast<std::size_t>(vertex_count), -1);
+    // A bit per vertex finds the usual case, every vertex used, without the renumbering.
+    std::vector<bool> used(static_cast<std::size_t>(vertex_count), false);
+    int used_count = 0;
     for (int fi = 0; fi < face_count; ++fi)
         for (int vi : m_F[fi].vi)
-            if (vi >= 0 && vi < vertex_count)
-                new_index[vi] = 0;
-    int used_count = 0;
-    for (int& index : new_index)
-        if (index == 0)
-            index = used_count++;
+            if (vi >= 0 && vi < vertex_count && !used[vi])
+            {
+                used[vi] = true;
+                ++used_count;
+            }
     if (used_count == 0)
     {
         Destroy();
@@ -144,6 +144,11 @@ int ON_Mesh::CullUnusedVertices()
     }
     if (used_count == vertex_count)
         return 0;
+    // new_index[v]: the index v gets, -1 when it goes.
+    std::vector<int> new_index(static_cast<std::size_t>(vertex_count), -1);
+    for (int vi = 0, next = 0; vi < vertex_count; ++vi)
+        if (used[vi])
+            new_index[vi] = next++;
 
     auto compact = [&](auto& array)
     {

@@ -7,8 +7,6 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
-#include <memory>
-#include <type_traits>
 #include <vector>
 
 namespace
@@ -196,23 +194,6 @@ template <class Visit> void ForEachSide(const int t[4], Visit&& visit)
             visit(j, a, b);
     }
 }
-
-// Storage for blocks that are written in full: left uninitialised, since zero-filling them
-// first would double their memory traffic.
-template <class T> std::unique_ptr<T[]> Uninitialized(std::size_t count)
-{
-    static_assert(std::is_trivially_default_constructible<T>::value, "no initialisation needed");
-    std::unique_ptr<T[]> block(new T[count]);
-    ON_AdviseHugePages(block.get(), count * sizeof(T));
-    return block;
-}
-
-template <class T> std::unique_ptr<T[]> Filled(std::size_t count, T value)
-{
-    std::unique_ptr<T[]> block = Uninitialized<T>(count);
-    std::fill(block.get(), block.get() + count, value);
-    return block;
-}
 } // namespace
 
 void ON_MeshTopology::Destroy()
@@ -225,6 +206,7 @@ void ON_MeshTopology::Destroy()
     m_topei_block.reset();
     m_topfi_block.reset();
     m_created = false;
+    m_checked = false;
 }
 
 void ON_MeshTopology::MoveFrom(ON_MeshTopology& src) noexcept
@@ -237,6 +219,9 @@ void ON_MeshTopology::MoveFrom(ON_MeshTopology& src) noexcept
     m_topei_block = std::move(src.m_topei_block);
     m_topfi_block = std::move(src.m_topfi_block);
     m_created = src.m_created;
+    m_checked = src.m_checked;
+    m_checked_valid = src.m_checked_valid;
+    m_checked_state = src.m_checked_state;
     src.Destroy();
 }
 
@@ -467,117 +452,6 @@ bool ON_MeshTopology::GetTopFaceVertices(int topf_index, int topvi[4]) const
         const int map_count = m_topv_map.Count();
         for (int k = 0; k < 4; ++k)
             topvi[k] = (f.vi[k] >= 0 && f.vi[k] < map_count) ? m_topv_map[f.vi[k]] : -1;
-    }
-    return true;
-}
-
-bool ON_MeshTopology::IsValid() const
-{
-    if (!m_created || m_mesh == nullptr || &m_mesh->m_top != this)
-        return false;
-    const ON_Mesh& mesh = *m_mesh;
-    const int vertex_count = mesh.m_V.Count();
-    const int face_count = mesh.m_F.Count();
-    const int topv_count = m_topv.Count();
-    const int tope_count = m_tope.Count();
-    if (topv_count > vertex_count || (vertex_count > 0 && topv_count == 0))
-        return false;
-    if (m_topf.Count() != face_count)
-        return false;
-    if (face_count > 0 && tope_count < 3)
-        return false;
-    if (m_topv_map.Count() != vertex_count)
-        return false;
-    for (int v = 0; v < vertex_count; ++v)
-        if (m_topv_map[v] < 0 || m_topv_map[v] >= topv_count)
-            return false;
-
-    // Edge ends first: the vertex checks below rely on them.
-    for (int e = 0; e < tope_count; ++e)
-    {
-        const int* topvi = m_tope[e].m_topvi;
-        if (topvi[0] < 0 || topvi[0] >= topv_count || topvi[1] < 0 || topvi[1] >= topv_count ||
-            topvi[0] == topvi[1])
-            return false;
-    }
-
-    // Every mesh vertex is listed exactly once, by the group it maps to, at the group's position.
-    // Every edge a group lists ends there and is listed once by that group; with exactly
-    // 2 * tope_count listings in all, each edge is then listed by both of its ends.
-    std::unique_ptr<char[]> listed = Filled<char>(static_cast<std::size_t>(vertex_count), 0);
-    std::unique_ptr<int[]> listed_by = Filled<int>(static_cast<std::size_t>(tope_count), -1);
-    long long listing_count = 0;
-    for (int tv = 0; tv < topv_count; ++tv)
-    {
-        const ON_MeshTopologyVertex& t = m_topv[tv];
-        if (t.m_v_count <= 0 || t.m_vi == nullptr)
-            return false;
-        for (int i = 0; i < t.m_v_count; ++i)
-        {
-            const int vi = t.m_vi[i];
-            if (vi < 0 || vi >= vertex_count || listed[vi] || m_topv_map[vi] != tv)
-                return false;
-            if (i > 0 && mesh.m_V[vi] != mesh.m_V[t.m_vi[0]])
-                return false;
-            listed[vi] = 1;
-        }
-        if (t.m_tope_count < 0 || (t.m_topei == nullptr) != (t.m_tope_count == 0))
-            return false;
-        for (int i = 0; i < t.m_tope_count; ++i)
-        {
-            const int e = t.m_topei[i];
-            if (e < 0 || e >= tope_count || listed_by[e] == tv)
-                return false;
-            if (m_tope[e].m_topvi[0] != tv && m_tope[e].m_topvi[1] != tv)
-                return false;
-            listed_by[e] = tv;
-        }
-        listing_count += t.m_tope_count;
-    }
-    if (std::find(listed.get(), listed.get() + vertex_count, 0) != listed.get() + vertex_count)
-        return false;
-    if (listing_count != 2LL * tope_count)
-        return false;
-
-    auto lists_edge = [](const ON_MeshTopologyFace& f, int e)
-    { return f.m_topei[0] == e || f.m_topei[1] == e || f.m_topei[2] == e || f.m_topei[3] == e; };
-    for (int e = 0; e < tope_count; ++e)
-    {
-        const ON_MeshTopologyEdge& edge = m_tope[e];
-        if (edge.m_topf_count < 0 || (edge.m_topfi == nullptr) != (edge.m_topf_count == 0))
-            return false;
-        for (int i = 0; i < edge.m_topf_count; ++i)
-        {
-            const int fi = edge.m_topfi[i];
-            if (fi < 0 || fi >= face_count || !lists_edge(m_topf[fi], e))
-                return false;
-        }
-    }
-
-    for (int fi = 0; fi < face_count; ++fi)
-    {
-        const ON_MeshTopologyFace& f = m_topf[fi];
-        for (int j = 0; j < 4; ++j)
-            if (f.m_topei[j] < 0 || f.m_topei[j] >= tope_count)
-                return false;
-        if (f.m_topei[0] == 0 && f.m_topei[1] == 0 && f.m_topei[2] == 0 && f.m_topei[3] == 0)
-            continue;
-        const ON_MeshFace& face = mesh.m_F[fi];
-        if (!face.IsValid(vertex_count) || face.IsTriangle() != (f.m_topei[2] == f.m_topei[3]))
-            return false;
-        const int side_count = face.IsTriangle() ? 3 : 4;
-        for (int j = 0; j < side_count; ++j)
-        {
-            const ON_MeshTopologyEdge& edge = m_tope[f.m_topei[j]];
-            const int start = m_topv_map[face.vi[(j + 3) & 3]];
-            const int end = m_topv_map[face.vi[j]];
-            const int rev = f.m_reve[j] ? 1 : 0;
-            if (edge.m_topvi[rev] != start || edge.m_topvi[1 - rev] != end)
-                return false;
-            if (std::find(edge.m_topfi, edge.m_topfi + edge.m_topf_count, fi) ==
-                edge.m_topfi + edge.m_topf_count)
-                return false;
-        }
     }
     return true;
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 // Adjacency of a mesh: vertices grouped by position, the edges between those groups and, per
-// face, the edges of its sides. Built by ON_Mesh::Topology() and owned by the mesh.
+// face, the edges of its sides. Built by ON_Mesh::Topology() and owned by the mesh. Its arrays
+// and the blocks its pointers reach belong to it: they change only when the mesh rebuilds or
+// destroys it, so a caller who wants to write into them destroys the topology first.
 
 #include "opennurbs_array.h"
 #include "opennurbs_line.h"
 #include "opennurbs_point.h"
 
+#include <cstdint>
 #include <memory>
 
 class ON_Mesh;
@@ -55,7 +58,9 @@ public:
     ON_SimpleArray<ON_MeshTopologyEdge> m_tope;
     ON_SimpleArray<ON_MeshTopologyFace> m_topf; // one per mesh face, same index
 
-    // Checks every cross-reference against the mesh; false for an empty or stale topology.
+    // Checks every cross-reference against the mesh; false for an empty or stale topology. The
+    // answer is kept, and given again while the mesh's vertex and face arrays hold the same
+    // bytes at the same addresses (compared through a 64-bit hash of their contents).
     bool IsValid() const;
 
     int TopVertexCount() const { return m_topv.Count(); }
@@ -83,7 +88,24 @@ private:
     // Takes over src's contents (the blocks keep their addresses); src is left empty.
     void MoveFrom(ON_MeshTopology& src) noexcept;
 
+    // What IsValid's answer depends on: the arrays' addresses and counts, the mesh's vertex and
+    // face bytes.
+    struct CheckedState
+    {
+        const void* arrays[6];
+        int counts[6];
+        std::uint64_t mesh_hash;
+        bool operator==(const CheckedState& other) const;
+    };
+    CheckedState State() const;
+    // The whole check, on a created topology of its own mesh.
+    bool CheckAll() const;
+
     bool m_created = false;
+    // The last full check of IsValid and the state it saw.
+    mutable bool m_checked = false;
+    mutable bool m_checked_valid = false;
+    mutable CheckedState m_checked_state = {};
     // Storage behind the m_vi, m_topei and m_topfi pointers, from the std::malloc family.
     struct FreeBlock
     {

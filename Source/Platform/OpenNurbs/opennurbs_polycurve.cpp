@@ -408,7 +408,8 @@ ON_BOOL32 ON_PolyCurve::Evaluate(double t, int der_count, int v_stride, double* 
     if (!segment->Evaluate(SegmentParameter(i, t), der_count, v_stride, v, segment_side))
         return false;
     const int dim = segment->Dimension();
-    for (int c = dim; c < Dimension() && c < v_stride; ++c)
+    // The poly curve's dimension takes a pass over the segments: asked only when room is left.
+    for (int c = dim; c < v_stride && c < Dimension(); ++c)
         for (int d = 0; d <= der_count; ++d)
             v[d * v_stride + c] = 0.0;
     if (own != domain)

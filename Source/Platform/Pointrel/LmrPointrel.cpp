@@ -7,6 +7,7 @@
 
 #include "TextEncoding.h"
 
+#include <climits>
 #include <new>
 
 namespace
@@ -59,6 +60,11 @@ void ReadScan(PixInputFile& file, int& kind, int& rows, int& columns, ON_3dPoint
         PixReader::ReadMeshes(file, meshes);
         break;
     default:
+        if (code >= LmrPointrel::LaterKinds && code <= std::uint32_t(INT_MAX))
+        {
+            PixReader::PassLaterKind(file);
+            break;
+        }
         file.Fail("holds data of kind " + std::to_string(code) +
                   ", which this reader does not know (it reads kinds 1, 2 and 3)");
     }

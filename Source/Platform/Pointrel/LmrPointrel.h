@@ -12,17 +12,20 @@
 class POINTREL_CLASS LmrPointrel
 {
 public:
-    // The kind codes of a ".pix" file.
+    // The kind codes of a ".pix" file; codes from LaterKinds on are kinds that a later revision
+    // of the format defines.
     enum Kind
     {
         PointGrid = 1,
         HeightField = 2,
         Meshes = 3,
+        LaterKinds = 4,
     };
 
     // Reads a scan. Kinds 1 and 2 give rows × columns points, row after row, in points; kind 3
-    // gives the meshes (vertices and faces only). Every output is replaced: on failure the
-    // counts are 0 and both arrays empty.
+    // gives the meshes (vertices and faces only); a later kind (up to INT_MAX), once its
+    // sections are found whole, gives its code and nothing else. Every output is replaced: on
+    // failure the counts are 0 and both arrays empty.
     static int ReadPIXFile(const CString& path, int& kind, int& rows, int& columns,
                            ON_3dPointArray& points, ON_ClassArray<ON_Mesh>& meshes);
 

@@ -4,11 +4,19 @@
 #include "PixError.h"
 #include "PixText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace
+{
+// A passed-over payload goes through a buffer of at most this size.
+constexpr std::uint64_t PassBufferBytes = 1 << 18;
+} // namespace
 
 PixInputFile::PixInputFile(const std::string& path) : m_path(path)
 {
@@ -85,16 +93,23 @@ std::uint32_t PixInputFile::ReadHeader()
 
 PixInputFile::Section PixInputFile::OpenSection(const PixFormat::Tag tag, const char* name)
 {
-    Section section{name, m_position, 0, 0, 0};
+    const std::uint64_t start = m_position;
     const std::string expected = std::string(name) + " (" + tag + ")";
     if (BytesLeft() == 0)
-        Fail("ends early at byte " + std::to_string(m_position) + ", where " + expected +
+        Fail("ends early at byte " + std::to_string(start) + ", where " + expected +
              " should begin");
     unsigned char head[PixFormat::SectionHeadSize];
     Read(head, sizeof head, ("the head of " + expected).c_str());
     if (std::memcmp(head, tag, 4) != 0)
-        Fail("is damaged at byte " + std::to_string(section.start) + ": a section tagged " +
+        Fail("is damaged at byte " + std::to_string(start) + ": a section tagged " +
              PixText::Quoted(head, 4) + " stands where " + expected + " should be");
+    return Framed(head, start, name);
+}
+
+PixInputFile::Section PixInputFile::Framed(const unsigned char* head, std::uint64_t start,
+                                           const char* name) const
+{
+    Section section{name, start, 0, 0, 0};
     std::memcpy(&section.length, head + 4, 8);
     const std::uint64_t available = BytesLeft();
     if (available < PixFormat::SectionTailSize ||
@@ -103,7 +118,7 @@ PixInputFile::Section PixInputFile::OpenSection(const PixFormat::Tag tag, const 
              std::to_string(section.start) + " declares " + std::to_string(section.length) +
              " bytes of data, but only " + std::to_string(available) +
              " bytes follow its head, checksum included");
-    section.crc = Crc32c(0, head, sizeof head);
+    section.crc = Crc32c(0, head, PixFormat::SectionHeadSize);
     section.remaining = section.length;
     return section;
 }
@@ -134,6 +149,26 @@ void PixInputFile::ReadFixedSection(const PixFormat::Tag tag, const char* name, 
         Fail("is damaged at byte " + std::to_string(section.start) + ": " + name + " holds " +
              std::to_string(section.length) + " bytes of data instead of " + std::to_string(size));
     ReadPayload(section, payload, size);
+    CloseSection(section);
+}
+
+void PixInputFile::PassSection()
+{
+    const std::uint64_t start = m_position;
+    unsigned char head[PixFormat::SectionHeadSize];
+    Read(head, sizeof head, "the head of a section");
+    const std::string name = "the section " + PixText::Quoted(head, 4);
+    const auto letter = [](unsigned char c)
+    { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (!std::all_of(head, head + 4, letter))
+        Fail("is damaged at byte " + std::to_string(start) + ": " + name +
+             " is not named by four letters");
+    Section section = Framed(head, start, name.c_str());
+    std::vector<unsigned char> buffer(
+        std::size_t(std::min<std::uint64_t>(section.length, PassBufferBytes)));
+    while (section.remaining > 0)
+        ReadPayload(section, buffer.data(),
+                    std::size_t(std::min<std::uint64_t>(section.remaining, buffer.size())));
     CloseSection(section);
 }
 

@@ -37,6 +37,9 @@ public:
     // A whole small section of exactly size bytes.
     void ReadFixedSection(const PixFormat::Tag tag, const char* name, void* payload,
                           std::size_t size);
+    // A whole section of any tag of four ASCII letters, its payload checked against its
+    // checksum and passed over: a section of a kind that a later revision of the format defines.
+    void PassSection();
 
     // The file must end here.
     void ExpectEnd();
@@ -49,6 +52,9 @@ public:
 
 private:
     void Read(void* destination, std::size_t count, const char* what);
+    // The section whose head, read from byte start, is head: its length checked against the
+    // bytes left, its checksum begun.
+    Section Framed(const unsigned char* head, std::uint64_t start, const char* name) const;
 
     std::string m_path;
     int m_descriptor = -1;

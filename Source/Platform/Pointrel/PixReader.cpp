@@ -246,4 +246,10 @@ void ReadMeshes(PixInputFile& file, ON_ClassArray<ON_Mesh>& meshes)
         ReadMesh(file, mesh, meshes.AppendNew());
     file.ExpectEnd();
 }
+
+void PassLaterKind(PixInputFile& file)
+{
+    while (file.BytesLeft() > 0)
+        file.PassSection();
+}
 } // namespace PixReader

@@ -202,11 +202,12 @@ public:
         m_text += '\n';
     }
 
-    template <class Point> void Polyline(char kind, const std::vector<Point>& points)
+    // points: a container of ON_3dPoint or RecordedPoint.
+    template <class Points> void Polyline(char kind, const Points& points)
     {
-        if (points.empty())
+        if (points.size() == 0)
             return;
-        const long first = Vertex(points.front());
+        const long first = Vertex(points[0]);
         for (std::size_t i = 1; i < points.size(); ++i)
             Vertex(points[i]);
         Element(kind, first, points.size());

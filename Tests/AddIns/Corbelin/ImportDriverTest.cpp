@@ -34,6 +34,13 @@ protected:
             0);
     }
 
+    // A scan of kind 4, of a later revision of the format: its header and no section.
+    void WriteLaterKind(const std::string& name) const
+    {
+        const char header[] = {'P', 'I', 'X', 'S', 'C', 'A', 'N', 0x1A, 1, 0, 0, 0, 4, 0, 0, 0};
+        std::ofstream(Path(name), std::ios::binary).write(header, sizeof header);
+    }
+
     int Import(const std::string& path) { return RunImport(&host.App(), CString(path.c_str())); }
 
     void TearDown() override
@@ -174,6 +181,22 @@ TEST_F(ImportDriverTest, UnreadableScanShowsPointrelsMessage)
     EXPECT_THAT(Messages(), ElementsAre(expected));
     EXPECT_THAT(host.Documents(), IsEmpty());
     EXPECT_THAT(desktop.EventsOf(DesktopEvent::Kind::WaitCursor), SizeIs(2));
+}
+
+TEST_F(ImportDriverTest, LaterKindIsReadAndBuildsNothing)
+{
+    WriteLaterKind("later.pix");
+    QueueOptionsOk();
+    EXPECT_EQ(Import(Path("later.pix")), 1);
+
+    // Through File Open as well.
+    QueueOptionsOk();
+    host.OpenFile(CString(Path("later.pix").c_str()).GetString());
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_THAT(host.Documents(), IsEmpty());
+    EXPECT_EQ(host.CallCount("HostApp::NewPart"), 0);
+    EXPECT_THAT(desktop.EventsOf(DesktopEvent::Kind::DialogShown), SizeIs(2));
+    EXPECT_THAT(desktop.EventsOf(DesktopEvent::Kind::WaitCursor), SizeIs(4));
 }
 
 TEST_F(ImportDriverTest, FailedBuildShowsTheBuildersMessage)

@@ -451,3 +451,62 @@ TEST_F(LmrMeshRefinement, SmoothDropsAnUnusedNaNVertexAndMovesTheRestAsWithout)
     EXPECT_TRUE(SameMesh(mesh, without));
 }
 } // namespace
+
+namespace
+{
+// A fan of triangles around a centre, on rim points of uneven radius and height, so that the
+// centre has more neighbours than a vertex of a grid and their order by position matters.
+ON_Mesh WideFan(int rim)
+{
+    ON_Mesh mesh;
+    mesh.SetVertex(0, ON_3dPoint(0.3, -0.2, 0.1));
+    for (int k = 0; k < rim; ++k)
+    {
+        const double angle = 2 * ON_PI * k / rim;
+        const double radius = 2 + 0.37 * std::sin(3.1 * k);
+        mesh.SetVertex(k + 1, ON_3dPoint(radius * std::cos(angle), radius * std::sin(angle),
+                                         0.2 * std::cos(1.7 * k)));
+    }
+    for (int k = 0; k < rim; ++k)
+        mesh.SetTriangle(k, 0, k + 1, (k + 1) % rim + 1);
+    return mesh;
+}
+
+TEST_F(LmrMeshRefinement, SmoothOfAVertexWithManyNeighboursSumsThemInPositionOrder)
+{
+    for (const int rim : {5, 40})
+    {
+        SCOPED_TRACE(rim);
+        const ON_Mesh fan = WideFan(rim);
+        ON_Mesh mesh = fan;
+        ASSERT_EQ(LmrMesh::Smooth(mesh, 0.8), 1);
+        EXPECT_TRUE(SameMesh(mesh, SmoothAsDescribed(fan, 0.8)));
+    }
+}
+
+TEST_F(LmrMeshRefinement, SmoothThatCollapsesAFaceRefreshesTheResult)
+{
+    // Every corner of the triangle moves onto its centroid (1, 1, 0), and the refresh drops the
+    // face and its vertices; the quadrilateral stays.
+    const ON_Mesh pieces =
+        MakeMesh({{0, 0, 0}, {3, 0, 0}, {0, 3, 0}, {5, 0, 0}, {7, 0, 0}, {7, 2, 0}, {5, 2, 0}},
+                 {Tri(0, 1, 2), Quad(3, 4, 5, 6)});
+    ON_Mesh mesh = pieces;
+    ASSERT_EQ(LmrMesh::Smooth(mesh, 1.0), 1);
+    EXPECT_EQ(mesh.FaceCount(), 1);
+    EXPECT_EQ(mesh.VertexCount(), 4);
+    EXPECT_TRUE(SameMesh(mesh, SmoothAsDescribed(pieces, 1.0)));
+}
+
+TEST_F(LmrMeshRefinement, SmoothToBeyondSinglePrecisionLeavesTheMeshAsItWas)
+{
+    // Every vertex is used and every face stays whole, but the moved positions overflow: the
+    // mesh keeps its vertices bit for bit, the signs of its zeros and its normals included.
+    ON_Mesh before = QuadGrid(2);
+    before.m_V[0].x = -0.0f;
+    AddUpNormals(before);
+    ON_Mesh mesh = before;
+    EXPECT_EQ(LmrMesh::Smooth(mesh, 1e300), 0);
+    ExpectRefused(mesh, before, L"Operation results in an invalid mesh");
+}
+} // namespace

@@ -156,3 +156,51 @@ TEST_F(HostKnitting, TheReportListsEveryFace)
     EXPECT_EQ(report["faces"][5],
               nlohmann::json({{"kind", "surface"}, {"index", 5}, {"edges", 4}, {"freeEdges", 0}}));
 }
+
+// Facets round one edge, each with a corner of its own: edges pair off two by two, and the odd
+// one out of an odd group stays free on the face whose edge a sort of the edges puts last.
+TEST_F(HostKnitting, FacetsRoundOneEdgePairOffTwoByTwo)
+{
+    const Point apexes[] = {{0, 1, 0}, {0, 0, 1}, {0, -1, 0}, {0, 0, -1}, {0, 1, 1}};
+    std::vector<std::vector<int>> freeEdges;
+    for (int count = 1; count <= 5; ++count)
+    {
+        Held<HostBody> fan;
+        ASSERT_EQ(part->NewBody(fan.Out()), S_OK);
+        for (int k = 0; k < count; ++k)
+            AddTriangle(*fan.Get(), k % 2 == 0 ? T0 : T1, k % 2 == 0 ? T1 : T0, apexes[k]);
+        ASSERT_TRUE(Knit(*fan.Get()));
+        std::vector<int>& faces = freeEdges.emplace_back();
+        for (const RecordedFace& face : Recorded().bodies.at(std::size_t(count)).faces)
+            faces.push_back(face.freeEdges);
+    }
+    EXPECT_THAT(freeEdges,
+                ::testing::ElementsAre(std::vector<int>{3}, std::vector<int>{2, 2},
+                                       std::vector<int>{2, 2, 3}, std::vector<int>{2, 2, 2, 2},
+                                       std::vector<int>{2, 2, 2, 2, 3}));
+}
+
+// Corners are the same when their coordinates are equal: -0 meets 0.
+TEST_F(HostKnitting, SignedZerosAreTheSameCorner)
+{
+    AddTriangle(*body.Get(), {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    AddTriangle(*body.Get(), {1, -0.0, 0}, {-0.0, 0, -0.0}, {0, 0, 1});
+    ASSERT_TRUE(Knit(*body.Get()));
+    EXPECT_EQ(RecordedBodyOf().freeEdges, 4);
+}
+
+// Enough facets round one edge for the sort to partition them: the odd one out is still the
+// face whose edge the sort puts last, wherever that face was sent.
+TEST_F(HostKnitting, TheOddOneOutOfALargeGroupIsTheSortsLast)
+{
+    constexpr int Count = 41;
+    for (int k = 0; k < Count; ++k)
+        AddTriangle(*body.Get(), k % 3 == 0 ? T1 : T0, k % 3 == 0 ? T0 : T1,
+                    {0, 1.0 + k, double((k * 7) % 11) - 5.0});
+    ASSERT_TRUE(Knit(*body.Get()));
+    std::vector<int> oddOneOut;
+    for (const RecordedFace& face : RecordedBodyOf().faces)
+        if (face.freeEdges == 3)
+            oddOneOut.push_back(face.index);
+    EXPECT_THAT(oddOneOut, ::testing::ElementsAre(11));
+}

@@ -518,4 +518,27 @@ TEST(JoinCurves, LinesBetweenFewPointsAreJoinedAsFirstDescribed)
     }
 }
 
+// Ends on either side of a cell corner, apart along every axis and diagonal: joined when their
+// distance is within the tolerance, wherever the cells put them.
+TEST(JoinCurves, EndsAreFoundAcrossCellCornersInEveryDirection)
+{
+    const ON_3dPoint corner(3.0 / 8192.0, 3.0 / 8192.0, 3.0 / 8192.0); // cells of 1 / 8192
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dz = -1; dz <= 1; ++dz)
+            {
+                const ON_3dVector direction = ON_3dVector(dx, dy, dz);
+                if (direction.IsZero())
+                    continue;
+                for (const double distance : {0.99e-4, 1.01e-4})
+                {
+                    const ON_3dVector half = direction * (0.5 * distance / direction.Length());
+                    const ON_LineCurve a(ON_3dPoint(-1, -1, -1), corner - half);
+                    const ON_LineCurve b(corner + half, ON_3dPoint(2, 2, 2));
+                    EXPECT_EQ(Join({&a, &b}).count, distance < 1e-4 ? 1 : 2)
+                        << dx << " " << dy << " " << dz << " " << distance;
+                }
+            }
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 #include <numeric>
@@ -265,6 +266,67 @@ TEST(MeshTopology, DetectsVerticesMovedApartWithinAGroup)
     ASSERT_TRUE(mesh.Topology().IsValid());
     mesh.m_V[3].z = 1;
     EXPECT_FALSE(mesh.Topology().IsValid());
+}
+
+// A checked topology answers again without a check only while the mesh holds the same bytes.
+// Each edit below is made in place on the mesh of a valid, checked topology; the answer is the
+// one the whole check gives on the edited mesh, and undoing the edit makes it valid again.
+TEST(MeshTopology, IsValidChecksAgainAfterInPlaceEdits)
+{
+    // Two triangles on their own vertices; vertices 0 and 3 share a position.
+    const ON_Mesh original = MakeMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}, {1, 1, 0}},
+                                      {Tri(0, 1, 2), Tri(3, 4, 1)});
+    const struct
+    {
+        const char* edit;
+        std::function<void(ON_Mesh&)> apply;
+        bool valid;
+    } cases[] = {
+        {"vertex moved off its group's position", [](ON_Mesh& m) { m.m_V[3].z = 1; }, false},
+        {"vertex alone at its position moved", [](ON_Mesh& m) { m.m_V[4].z = 1; }, true},
+        {"zero of a shared position negated", [](ON_Mesh& m) { m.m_V[3].x = -0.0f; }, true},
+        {"face index changed", [](ON_Mesh& m) { m.m_F[1].vi[1] = 2; }, false},
+        {"face index moved to a vertex at the same position",
+         [](ON_Mesh& m) { m.m_F[1].vi[0] = 0; }, true},
+        {"face corners rotated", [](ON_Mesh& m) { m.SetTriangle(1, 4, 1, 3); }, false},
+        {"face appended", [](ON_Mesh& m) { m.SetTriangle(2, 0, 1, 4); }, false},
+        {"vertex appended", [](ON_Mesh& m) { m.SetVertex(5, ON_3dPoint(2, 2, 2)); }, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.edit);
+        ON_Mesh mesh = original;
+        const ON_MeshTopology& top = mesh.Topology();
+        ASSERT_TRUE(top.IsValid());
+        const ON_Mesh kept = mesh;
+        c.apply(mesh);
+        EXPECT_EQ(top.IsValid(), c.valid);
+        EXPECT_EQ(top.IsValid(), c.valid); // and again, from what it kept
+        mesh.m_V = kept.m_V;
+        mesh.m_F = kept.m_F;
+        EXPECT_TRUE(top.IsValid());
+    }
+}
+
+TEST(MeshTopology, IsValidKeepsItsAnswerForAnInvalidTopology)
+{
+    ON_Mesh mesh = MakeMesh({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 1, 0}}, {{0, 1, 2, 3}});
+    const ON_MeshTopology& top = mesh.Topology();
+    EXPECT_FALSE(top.IsValid());
+    EXPECT_FALSE(top.IsValid());
+    mesh.m_V[3] = ON_3fPoint(0, 1, 0); // corners apart again: the sides now match other edges
+    EXPECT_FALSE(top.IsValid());
+}
+
+TEST(MeshTopology, IsValidChecksAgainWhenTheMeshArraysMove)
+{
+    ON_Mesh mesh = QuadGrid(6, 7);
+    const ON_MeshTopology& top = mesh.Topology();
+    ASSERT_TRUE(top.IsValid());
+    ON_SimpleArray<ON_MeshFace> faces = mesh.m_F;
+    faces[0].vi[0] = faces[0].vi[2]; // same count and bytes elsewhere, new storage
+    mesh.m_F = std::move(faces);
+    EXPECT_FALSE(top.IsValid());
 }
 
 TEST(MeshTopology, FaceWithTwoSidesOnOneEdgeIsListedTwice)

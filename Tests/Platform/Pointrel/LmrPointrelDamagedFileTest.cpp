@@ -1,5 +1,6 @@
 #include "PixTestFiles.h"
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -51,6 +52,16 @@ Bytes Meshes(std::int32_t count = 2, std::int32_t corner = 3, float coordinate =
     return file;
 }
 
+// A file of kind 4, of a later revision of the format: HEAD (4 bytes) at byte 16, Data (10
+// bytes) at byte 36; 62 bytes.
+Bytes LaterKind()
+{
+    Bytes file = Header(4);
+    Section(file, "HEAD", Values<std::int32_t>({7}));
+    Section(file, "Data", Bytes(10, 0xA5));
+    return file;
+}
+
 Bytes Cut(Bytes file, std::size_t size)
 {
     file.resize(size);
@@ -90,10 +101,40 @@ const DamagedFile DamagedFiles[] = {
      "has .pix format version 2, which this reader does not know (it reads version 1)"},
     {"kind 0", [] { return Header(0); },
      "holds data of kind 0, which this reader does not know (it reads kinds 1, 2 and 3)"},
-    {"kind 4", [] { return Header(4); },
-     "holds data of kind 4, which this reader does not know (it reads kinds 1, 2 and 3)"},
     {"kind -1", [] { return Header(0xFFFFFFFFu); },
      "holds data of kind 4294967295, which this reader does not know (it reads kinds 1, 2 and 3)"},
+    {"kind beyond an int", [] { return Header(0x80000000u); },
+     "holds data of kind 2147483648, which this reader does not know (it reads kinds 1, 2 and 3)"},
+
+    // A later kind: its sections are framed as every section is.
+    {"later kind: cut in a section head",
+     [] {
+         return Appended(Header(4), {'D', 'A'});
+     },
+     "ends early at byte 18, inside the head of a section"},
+    {"later kind: bytes after the last section", [] { return Appended(LaterKind(), {0}); },
+     "ends early at byte 63, inside the head of a section"},
+    {"later kind: section longer than the file", [] { return Cut(LaterKind(), 60); },
+     "ends early at byte 60: the section \"Data\" at byte 36 declares 10 bytes of data, but only "
+     "12 bytes follow its head, checksum included"},
+    {"later kind: a changed byte", [] { return Changed(LaterKind(), 50, 'X'); },
+     "is damaged: the checksum of the section \"Data\" at byte 36 does not match its contents"},
+    {"later kind: a tag that is not four letters",
+     []
+     {
+         Bytes file = Header(5);
+         Section(file, "DAT1", Bytes(3));
+         return file;
+     },
+     "is damaged at byte 16: the section \"DAT1\" is not named by four letters"},
+    {"later kind: an unprintable tag",
+     []
+     {
+         Bytes file = Header(5);
+         Section(file, "\x80XYZ", Bytes());
+         return file;
+     },
+     "is damaged at byte 16: the section \"\\x80XYZ\" is not named by four letters"},
 
     // Point grids, cut at each section and damaged in each field.
     {"grid: nothing after the header", [] { return Cut(PointGrid(), 16); },
@@ -304,6 +345,8 @@ TEST_F(LmrPointrelDamage, EveryCutIsFound)
         }
 }
 
+// The header has no checksum: a changed kind that names a later kind reads as that kind, whose
+// sections the file's are, and gives nothing else. Every other change is found.
 TEST_F(LmrPointrelDamage, EveryChangedByteIsFound)
 {
     for (const Bytes& file : files)
@@ -313,7 +356,16 @@ TEST_F(LmrPointrelDamage, EveryChangedByteIsFound)
                 Bytes damaged = file;
                 damaged[at] ^= flip;
                 const Scan scan = Read(memory.Write(damaged));
-                EXPECT_FALSE(scan.result) << "byte " << at << " ^ " << int(flip);
+                std::uint32_t kind;
+                std::memcpy(&kind, damaged.data() + 12, sizeof kind);
+                if (kind >= 4 && kind <= INT_MAX)
+                {
+                    EXPECT_TRUE(scan.result) << "byte " << at << " ^ " << int(flip);
+                    EXPECT_EQ(scan.kind, int(kind));
+                    EXPECT_EQ(scan.points.Count() + scan.meshes.Count(), 0);
+                }
+                else
+                    EXPECT_FALSE(scan.result) << "byte " << at << " ^ " << int(flip);
             }
 }
 

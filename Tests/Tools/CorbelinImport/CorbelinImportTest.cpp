@@ -130,6 +130,19 @@ TEST_F(CorbelinImportTest, DamagedScanGivesPointrelsMessageAndNoPart)
     EXPECT_FALSE(std::filesystem::exists(run.Folder() + "/damaged-part1.obj"));
 }
 
+TEST_F(CorbelinImportTest, LaterKindMakesNoPartAndSucceeds)
+{
+    const std::string later = run.Folder() + "/later.pix";
+    const char header[] = {'P', 'I', 'X', 'S', 'C', 'A', 'N', 0x1A, 1, 0, 0, 0, 4, 0, 0, 0};
+    std::ofstream(later, std::ios::binary).write(header, sizeof header);
+
+    const ImportCommandResult result = run.Run({later, "--as", "solid", "--out", "later"});
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.errors, "");
+    EXPECT_THAT(run.ReadJson("later.json")["documents"], SizeIs(0));
+    EXPECT_FALSE(std::filesystem::exists(run.Folder() + "/later-part1.obj"));
+}
+
 TEST_F(CorbelinImportTest, ProgressBarsGoToStandardError)
 {
     const ImportCommandResult result =

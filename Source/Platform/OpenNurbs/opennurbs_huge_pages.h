@@ -2,9 +2,9 @@
 
 // Large blocks on huge pages: a block of many megabytes touched page by page pays one page fault
 // per 4 KiB, which on a virtual machine costs more than filling the page. Placing such a block on
-// whole 2 MiB pages (rounded up to them, on a huge-page boundary and advised to the kernel as
-// huge) makes those faults rare. Internal to the layer: the mesh and its topology take their
-// large arrays this way.
+// whole 2 MiB pages (its size rounded up to them, its mapping on a huge-page boundary, advised to
+// the kernel as huge) makes those faults rare. Internal to the layer: the mesh and its topology
+// take their large arrays this way.
 
 #include "opennurbs_array.h"
 #include "opennurbs_system.h"

@@ -65,44 +65,39 @@ int FindVertexByPosition(const ON_Mesh& mesh, const ON_3dPoint& point)
 
 namespace
 {
-// Whether no two corners share a position (float equality, so 0 and -0 are one position and a
-// NaN coordinate makes a position equal to none).
-bool HasDistinctCorners(const ON_3fPoint* corners, int cornerCount)
+// Whether no two of the Count corners share a position (float equality, so 0 and -0 are one
+// position and a NaN coordinate makes a position equal to none).
+template <int Count> bool HasDistinctCorners(const ON_3fPoint* corners)
 {
     // Every pair compared in full, without branches: corners of a grid's faces often share a
     // coordinate, which would leave a branch on each comparison guessing.
     int shared = 0;
-    for (int a = 0; a < cornerCount; ++a)
-        for (int b = a + 1; b < cornerCount; ++b)
+    for (int a = 0; a < Count; ++a)
+        for (int b = a + 1; b < Count; ++b)
             shared |= static_cast<int>(corners[a].x == corners[b].x) &
                       static_cast<int>(corners[a].y == corners[b].y) &
                       static_cast<int>(corners[a].z == corners[b].z);
     return shared == 0;
 }
 
-// Whether Compact keeps every face and vertex of the mesh as they are: every face index-valid on
-// corners at distinct positions, and every vertex used by a face.
-bool CompactKeepsFacesAndVertices(const ON_Mesh& mesh)
+bool HasDistinctCorners(const ON_3fPoint* corners, int cornerCount)
 {
-    const int vertex_count = mesh.VertexCount();
-    std::vector<unsigned char> used(static_cast<std::size_t>(vertex_count), 0);
-    int used_count = 0;
+    return cornerCount == 3 ? HasDistinctCorners<3>(corners) : HasDistinctCorners<4>(corners);
+}
+
+// Whether Compact keeps every face of a mesh whose faces are index-valid: no face has two
+// corners at one position.
+bool FacesHaveDistinctCorners(const ON_Mesh& mesh)
+{
+    const ON_3fPoint* v = mesh.m_V.Array();
     for (int fi = 0; fi < mesh.FaceCount(); ++fi)
     {
-        const ON_MeshFace& face = mesh.m_F[fi];
-        if (!face.IsValid(vertex_count))
-            return false;
-        ON_3fPoint corners[4];
-        for (int k = 0; k < CornerCount(face); ++k)
-        {
-            corners[k] = mesh.m_V[face.vi[k]];
-            used_count += used[face.vi[k]] ^ 1;
-            used[face.vi[k]] = 1;
-        }
-        if (!HasDistinctCorners(corners, CornerCount(face)))
+        const int* vi = mesh.m_F[fi].vi;
+        const ON_3fPoint corners[4] = {v[vi[0]], v[vi[1]], v[vi[2]], v[vi[3]]};
+        if (!HasDistinctCorners(corners, CornerCount(mesh.m_F[fi])))
             return false;
     }
-    return used_count == vertex_count;
+    return true;
 }
 
 // What Compact does to a mesh whose faces and vertices it keeps: the arrays lose their spare
@@ -167,11 +162,11 @@ bool AppendPiece(ON_Mesh& mesh, const ON_3dPoint* corners, int cornerCount)
 }
 } // namespace
 
-int CommitMovedVertices(ON_Mesh& mesh, ON_3fPoint* before)
+int CommitMovedVertices(ON_Mesh& mesh, ON_3fPoint* before, bool facesUseEveryVertex)
 {
     ON_3fPoint* v = mesh.m_V.Array();
     const int count = mesh.VertexCount();
-    if (CompactKeepsFacesAndVertices(mesh))
+    if (facesUseEveryVertex && FacesHaveDistinctCorners(mesh))
     {
         // The refresh only drops caches and spare room, which validity does not depend on.
         if (IsValidResult(mesh))

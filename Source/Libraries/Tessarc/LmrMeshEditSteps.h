@@ -21,10 +21,11 @@ int CommitCheckedMesh(ON_Mesh&& working, ON_Mesh& mesh);
 
 // The mesh, whose vertices have just moved from the positions in before (one per vertex),
 // refreshed and checked as CommitCheckedMesh does a working copy: 1 when it is valid, else 0 with
-// IsValidResult's text and the mesh as it was. When the refresh keeps every face and vertex, as
-// it does unless moved vertices come to share a face's position or no face uses them, the mesh
-// is refreshed in place instead of through a copy. Leaves before holding any positions.
-int CommitMovedVertices(ON_Mesh& mesh, ON_3fPoint* before);
+// IsValidResult's text and the mesh as it was. facesUseEveryVertex tells whether every face is
+// index-valid and every vertex a corner of one. When the refresh keeps every face and vertex, as
+// it does when they do unless moved vertices come to share a face's position, the mesh is
+// refreshed in place instead of through a copy. Leaves before holding any positions.
+int CommitMovedVertices(ON_Mesh& mesh, ON_3fPoint* before, bool facesUseEveryVertex);
 
 // Refreshes the working mesh and moves it into the caller's mesh, valid or not.
 void CommitUncheckedMesh(ON_Mesh&& working, ON_Mesh& mesh);

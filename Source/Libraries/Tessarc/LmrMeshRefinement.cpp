@@ -191,5 +191,5 @@ int LmrMesh::Smooth(ON_Mesh& mesh, double factor)
             v[vi] = ON_3fPoint(
                 SmoothedPosition(ON_3dPoint(neighbours.Position(vi)), means[vi - start], factor));
     }
-    return CommitMovedVertices(mesh, neighbours.Positions());
+    return CommitMovedVertices(mesh, neighbours.Positions(), neighbours.FacesUseEveryVertex());
 }

@@ -88,24 +88,39 @@ std::uint64_t PlaneKey(const ON_3fPoint& p)
     return std::uint64_t{OrderedBits(p.x)} << 32 | OrderedBits(p.y);
 }
 
-// Calls visit(a, b) for the first vertices at the ends of every side of an index-valid face
-// whose ends lie at different positions, the faces taken from the last to the first.
-template <class Visit> void ForEachSide(const ON_Mesh& mesh, const int* first, Visit&& visit)
+// Calls visit(vertex, corner, before, after) for each corner of every index-valid face, with its
+// vertex and the first vertices at the corner and at the corners before and after it around the
+// face: each side of the face is met from both of its ends. A triangle's repeated last index is
+// one corner. Faces are checked for index-validity only while check is true; returns the number
+// skipped.
+template <class Visit>
+int ForEachCorner(const ON_Mesh& mesh, const int* first, bool check, Visit&& visit)
 {
     const int vertex_count = mesh.VertexCount();
-    for (int fi = mesh.FaceCount() - 1; fi >= 0; --fi)
+    int skipped = 0;
+    for (int fi = 0; fi < mesh.FaceCount(); ++fi)
     {
         const ON_MeshFace& f = mesh.m_F[fi];
-        if (!f.IsValid(vertex_count))
-            continue;
-        for (int j = 0; j < 4; ++j)
+        if (check && !f.IsValid(vertex_count))
         {
-            const int a = first[f.vi[(j + 3) & 3]];
-            const int b = first[f.vi[j]];
-            if (a != b)
-                visit(a, b);
+            ++skipped;
+            continue;
         }
+        const int c0 = first[f.vi[0]], c1 = first[f.vi[1]], c2 = first[f.vi[2]];
+        if (f.IsTriangle())
+        {
+            visit(f.vi[0], c0, c2, c1);
+            visit(f.vi[1], c1, c0, c2);
+            visit(f.vi[2], c2, c1, c0);
+            continue;
+        }
+        const int c3 = first[f.vi[3]];
+        visit(f.vi[0], c0, c3, c1);
+        visit(f.vi[1], c1, c0, c2);
+        visit(f.vi[2], c2, c1, c3);
+        visit(f.vi[3], c3, c2, c0);
     }
+    return skipped;
 }
 } // namespace
 
@@ -139,15 +154,20 @@ MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
     std::transform(m_positions, m_positions + count, m_plane_key, PlaneKey);
     FindFirstVerticesAtPositions(m_positions, count, m_first, m_ends);
 
-    // Each first vertex's sides counted at its own entry, then the counts turned into the ends
-    // of the runs, which the filling moves back to their starts.
+    // Each first vertex's far ends counted at its own entry, then the counts turned into the
+    // ends of the runs, which the filling moves back to their starts. A corner whose neighbour
+    // lies at its own position has no side to it. The stamps of the vertices at corners meanwhile
+    // become 1, which no list takes.
     std::fill_n(m_start, vertex_count + 1, 0);
-    ForEachSide(mesh, m_first,
-                [&](int a, int b)
-                {
-                    ++m_start[a];
-                    ++m_start[b];
-                });
+    const int skipped = ForEachCorner(mesh, m_first, true,
+                                      [&](int vertex, int corner, int before, int after)
+                                      {
+                                          m_start[corner] += (before != corner) + (after != corner);
+                                          m_stamp[vertex] = 1;
+                                      });
+    m_call = 1;
+    m_faces_use_every_vertex =
+        skipped == 0 && std::find(m_stamp, m_stamp + count, 0u) == m_stamp + count;
     std::size_t most = 0;
     std::size_t end = 0;
     for (std::size_t v = 0; v <= vertex_count; ++v)
@@ -155,43 +175,60 @@ MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
         most = std::max(most, m_start[v]);
         m_start[v] = end += m_start[v];
     }
-    ForEachSide(mesh, m_first,
-                [&](int a, int b)
-                {
-                    m_ends[--m_start[a]] = b;
-                    m_ends[--m_start[b]] = a;
-                });
+    ForEachCorner(mesh, m_first, skipped != 0,
+                  [&](int, int corner, int before, int after)
+                  {
+                      std::size_t start = m_start[corner];
+                      if (before != corner)
+                          m_ends[--start] = before;
+                      if (after != corner)
+                          m_ends[--start] = after;
+                      m_start[corner] = start;
+                  });
     m_list.resize(most);
 }
 
 MeshVertexNeighbours::List MeshVertexNeighbours::Of(int first)
 {
-    // Each far end once: an interior side is listed by both of its faces.
-    const int* ends = m_ends + m_start[first];
-    const int n = static_cast<int>(m_start[first + 1] - m_start[first]);
-    int* list = m_list.data();
-    int count = 0;
     // A far end is listed already when its stamp is this call's.
     if (++m_call == 0)
     {
         std::fill_n(m_stamp, m_vertex_count, 0u);
         m_call = 1;
     }
-    for (int i = 0; i < n; ++i)
+    const unsigned call = m_call;
+    unsigned* stamp = m_stamp;
+    // Each far end once: an interior side is listed by both of its faces.
+    int* list = m_list.data();
+    int count = 0;
+    for (const int *end = m_ends + m_start[first], *last = m_ends + m_start[first + 1]; end != last;
+         ++end)
     {
-        const int end = ends[i];
-        list[count] = end;
-        count += static_cast<int>(m_stamp[end] != m_call);
-        m_stamp[end] = m_call;
+        list[count] = *end;
+        count += static_cast<int>(stamp[*end] != call);
+        stamp[*end] = call;
     }
     const std::uint64_t* key = m_plane_key;
     const ON_3fPoint* v = m_positions;
-    std::sort(list, list + count,
-              [key, v](int a, int b)
-              {
-                  if (key[a] != key[b])
-                      return key[a] < key[b];
-                  return key[a] == UINT64_MAX ? a < b : v[a].z < v[b].z;
-              });
+    // Whether a, whose plane key is key_a, comes before b.
+    const auto before = [key, v](int a, std::uint64_t key_a, int b)
+    {
+        if (key_a != key[b])
+            return key_a < key[b];
+        return key_a == UINT64_MAX ? a < b : v[a].z < v[b].z;
+    };
+    // The few neighbours of most vertices sorted in place, without the general sort's set-up.
+    if (count > 16)
+        std::sort(list, list + count, [&](int a, int b) { return before(a, key[a], b); });
+    else
+        for (int i = 1; i < count; ++i)
+        {
+            const int item = list[i];
+            const std::uint64_t item_key = key[item];
+            int j = i;
+            for (; j > 0 && before(item, item_key, list[j - 1]); --j)
+                list[j] = list[j - 1];
+            list[j] = item;
+        }
     return {list, list + count};
 }

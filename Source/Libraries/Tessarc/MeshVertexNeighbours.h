@@ -27,6 +27,9 @@ public:
     // All of them, one per vertex; the caller's to reuse once done with the lists.
     ON_3fPoint* Positions() { return m_positions; }
 
+    // Whether every face is index-valid and every vertex a corner of one.
+    bool FacesUseEveryVertex() const { return m_faces_use_every_vertex; }
+
     // FirstVerticesAtPositions for vertex vi: it stands for the position.
     int FirstAtPosition(int vi) const { return m_first[vi]; }
 
@@ -57,6 +60,7 @@ private:
     // The number of lists gathered (as it wraps, 0 stands for none), and for each first vertex
     // the number of the last list that it joined.
     unsigned m_call = 0;
+    bool m_faces_use_every_vertex = false;
     unsigned* m_stamp;
     // Room for the list that Of gathers.
     std::vector<int> m_list;

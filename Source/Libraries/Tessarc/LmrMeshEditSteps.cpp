@@ -69,15 +69,11 @@ namespace
 // position and a NaN coordinate makes a position equal to none).
 template <int Count> bool HasDistinctCorners(const ON_3fPoint* corners)
 {
-    // Every pair compared in full, without branches: corners of a grid's faces often share a
-    // coordinate, which would leave a branch on each comparison guessing.
-    int shared = 0;
     for (int a = 0; a < Count; ++a)
         for (int b = a + 1; b < Count; ++b)
-            shared |= static_cast<int>(corners[a].x == corners[b].x) &
-                      static_cast<int>(corners[a].y == corners[b].y) &
-                      static_cast<int>(corners[a].z == corners[b].z);
-    return shared == 0;
+            if (corners[a] == corners[b])
+                return false;
+    return true;
 }
 
 bool HasDistinctCorners(const ON_3fPoint* corners, int cornerCount)

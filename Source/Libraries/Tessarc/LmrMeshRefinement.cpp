@@ -143,25 +143,6 @@ ON_3dPoint SmoothedPosition(const ON_3dPoint& p, const ON_3dPoint& c, double fac
     return p + toward * (factor * distance);
 }
 
-// The mean of the position of first (a FirstAtPosition vertex) and its neighbours' positions,
-// summed in their order.
-ON_3dPoint MeanAround(MeshVertexNeighbours& neighbours, int first)
-{
-    const MeshVertexNeighbours::List around = neighbours.Of(first);
-    double x = 0.0, y = 0.0, z = 0.0;
-    const auto add = [&](int vi)
-    {
-        const ON_3dPoint p(neighbours.Position(vi));
-        x += p.x;
-        y += p.y;
-        z += p.z;
-    };
-    add(first);
-    for (const int* n = around.begin; n != around.end; ++n)
-        add(*n);
-    const int count = 1 + static_cast<int>(around.end - around.begin);
-    return ON_3dPoint(x / count, y / count, z / count);
-}
 } // namespace
 
 int LmrMesh::Smooth(ON_Mesh& mesh, double factor)
@@ -186,7 +167,7 @@ int LmrMesh::Smooth(ON_Mesh& mesh, double factor)
     {
         const int end = std::min(mesh.VertexCount(), start + batch);
         for (int vi = start; vi < end; ++vi)
-            means[vi - start] = MeanAround(neighbours, neighbours.FirstAtPosition(vi));
+            means[vi - start] = neighbours.Mean(neighbours.FirstAtPosition(vi));
         for (int vi = start; vi < end; ++vi)
             v[vi] = ON_3fPoint(
                 SmoothedPosition(ON_3dPoint(neighbours.Position(vi)), means[vi - start], factor));

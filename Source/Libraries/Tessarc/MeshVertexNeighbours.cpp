@@ -188,7 +188,7 @@ MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
     m_list.resize(most);
 }
 
-MeshVertexNeighbours::List MeshVertexNeighbours::Of(int first)
+ON_3dPoint MeshVertexNeighbours::Mean(int first)
 {
     // A far end is listed already when its stamp is this call's.
     if (++m_call == 0)
@@ -230,5 +230,16 @@ MeshVertexNeighbours::List MeshVertexNeighbours::Of(int first)
                 list[j] = list[j - 1];
             list[j] = item;
         }
-    return {list, list + count};
+    double x = 0.0, y = 0.0, z = 0.0;
+    const auto add = [&](int vi)
+    {
+        const ON_3dPoint p(v[vi]);
+        x += p.x;
+        y += p.y;
+        z += p.z;
+    };
+    add(first);
+    for (int i = 0; i < count; ++i)
+        add(list[i]);
+    return ON_3dPoint(x / (count + 1), y / (count + 1), z / (count + 1));
 }

@@ -24,7 +24,7 @@ public:
 
     // The position vertex vi had.
     const ON_3fPoint& Position(int vi) const { return m_positions[vi]; }
-    // All of them, one per vertex; the caller's to reuse once done with the lists.
+    // All of them, one per vertex; the caller's to reuse once done with the means.
     ON_3fPoint* Positions() { return m_positions; }
 
     // Whether every face is index-valid and every vertex a corner of one.
@@ -33,22 +33,17 @@ public:
     // FirstVerticesAtPositions for vertex vi: it stands for the position.
     int FirstAtPosition(int vi) const { return m_first[vi]; }
 
-    // The positions joined to the position of first (a FirstAtPosition vertex) by a side of an
-    // index-valid face, each once, by their first vertex, in dictionary order of position
-    // (x, then y, then z; NaN positions last, in vertex order): the order of the topology's
-    // vertex numbering. The list lives until the next call.
-    struct List
-    {
-        const int* begin;
-        const int* end;
-    };
-    List Of(int first);
+    // The mean of the position of first (a FirstAtPosition vertex) and of the positions joined
+    // to it by a side of an index-valid face, each once, summed from +0 in dictionary order of
+    // position (x, then y, then z; NaN positions last, in vertex order): the order of the
+    // topology's vertex numbering.
+    ON_3dPoint Mean(int first);
 
 private:
     std::size_t m_vertex_count;
     // One block for the arrays, each with an entry per vertex but m_start (one more) and m_ends.
     std::unique_ptr<unsigned char[]> m_block;
-    // For each vertex a key that orders positions by x, then y (the order of the lists, with z
+    // For each vertex a key that orders positions by x, then y (the order of the neighbours, with z
     // after them).
     std::uint64_t* m_plane_key;
     ON_3fPoint* m_positions;
@@ -57,11 +52,12 @@ private:
     // those of first vertex v are m_ends[m_start[v]] up to m_ends[m_start[v + 1]].
     std::size_t* m_start;
     int* m_ends;
-    // The number of lists gathered (as it wraps, 0 stands for none), and for each first vertex
-    // the number of the last list that it joined.
+    // The number of means taken (as it wraps, 0 stands for none, and 1 for the vertices at
+    // corners of faces while the lists are made), and for each first vertex the number of the
+    // last mean that it joined.
     unsigned m_call = 0;
-    bool m_faces_use_every_vertex = false;
     unsigned* m_stamp;
-    // Room for the list that Of gathers.
+    bool m_faces_use_every_vertex = false;
+    // Room for the neighbours that Mean gathers.
     std::vector<int> m_list;
 };

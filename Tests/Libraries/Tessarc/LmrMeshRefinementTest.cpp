@@ -484,6 +484,25 @@ TEST_F(LmrMeshRefinement, SmoothOfAVertexWithManyNeighboursSumsThemInPositionOrd
     }
 }
 
+TEST_F(LmrMeshRefinement, SmoothIgnoresAFaceWithAMissingCornerAndDropsIt)
+{
+    // A face naming a vertex that does not exist joins nothing; the refresh drops it, and the
+    // rest moves as without it, whether the mesh was moved in place or through a copy.
+    for (const bool withUnusedVertex : {false, true})
+    {
+        SCOPED_TRACE(withUnusedVertex);
+        ON_Mesh without = WideFan(7);
+        if (withUnusedVertex)
+            without.SetVertex(without.VertexCount(), ON_3dPoint(5, 5, 5));
+        ON_Mesh mesh = without;
+        mesh.m_F.Append(ON_MeshFace{{1, 2, mesh.VertexCount() + 3, mesh.VertexCount() + 3}});
+        ASSERT_EQ(LmrMesh::Smooth(mesh, 0.6), 1);
+        ASSERT_EQ(LmrMesh::Smooth(without, 0.6), 1);
+        EXPECT_TRUE(SameMesh(mesh, without));
+        EXPECT_EQ(mesh.FaceCount(), 7);
+    }
+}
+
 TEST_F(LmrMeshRefinement, SmoothThatCollapsesAFaceRefreshesTheResult)
 {
     // Every corner of the triangle moves onto its centroid (1, 1, 0), and the refresh drops the

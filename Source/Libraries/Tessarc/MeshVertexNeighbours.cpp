@@ -91,14 +91,15 @@ std::uint64_t PlaneKey(const ON_3fPoint& p)
 // Calls visit(vertex, corner, before, after) for each corner of every index-valid face, with its
 // vertex and the first vertices at the corner and at the corners before and after it around the
 // face: each side of the face is met from both of its ends. A triangle's repeated last index is
-// one corner. Faces are checked for index-validity only while check is true; returns the number
-// skipped.
+// one corner. The faces go from the last to the first, which leaves the lists of a mesh whose
+// faces run in rows closer to their sorted order. Faces are checked for index-validity only while
+// check is true; returns the number skipped.
 template <class Visit>
 int ForEachCorner(const ON_Mesh& mesh, const int* first, bool check, Visit&& visit)
 {
     const int vertex_count = mesh.VertexCount();
     int skipped = 0;
-    for (int fi = 0; fi < mesh.FaceCount(); ++fi)
+    for (int fi = mesh.FaceCount() - 1; fi >= 0; --fi)
     {
         const ON_MeshFace& f = mesh.m_F[fi];
         if (check && !f.IsValid(vertex_count))

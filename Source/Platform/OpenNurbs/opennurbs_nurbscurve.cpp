@@ -81,7 +81,7 @@ public:
             return 0.0;
         const int p = m_curve.m_order - 1;
         const int n = m_cv_size;
-        const double u = (t - m_center) / m_half_width;
+        const double u = (t - m_center) * m_per_half_width;
         double* h = m_value.data();
         double* d = h + n;
         for (int e = 0; e < n; ++e)
@@ -107,7 +107,7 @@ public:
             for (int c = 0; c < dim; ++c)
                 d[c] = (d[c] - d[dim] * (h[c] * inv_w)) * inv_w;
         }
-        return VectorLength(d, dim) / m_half_width;
+        return VectorLength(d, dim) * m_per_half_width;
     }
 
 private:
@@ -116,8 +116,8 @@ private:
     std::vector<int> m_span_cv; // first control point of each non-empty span
     mutable int m_expanded_span = -1;
     mutable double m_center = 0.0;
-    mutable double m_half_width = 1.0;
-    mutable std::vector<double> m_taylor; // d^kH/du^k (0) / k!, k = 0 .. degree, u scaled
+    mutable double m_per_half_width = 1.0; // d u / d t
+    mutable std::vector<double> m_taylor;  // d^kH/du^k (0) / k!, k = 0 .. degree, u scaled
     mutable std::vector<double> m_value;
     mutable std::vector<double> m_scaled_knot; // the expanded span's knots, scaled to [-1, 1]
 
@@ -128,10 +128,11 @@ private:
         const double a = m_curve.m_knot[j + order - 2];
         const double b = m_curve.m_knot[j + order - 1];
         m_center = 0.5 * (a + b);
-        m_half_width = 0.5 * (b - a);
+        // Halved first: b - a may overflow where the half width does not.
+        m_per_half_width = 1.0 / (0.5 * b - 0.5 * a);
         for (size_t k = 0; k < m_scaled_knot.size(); ++k)
             m_scaled_knot[k] =
-                (m_curve.m_knot[static_cast<size_t>(j) + k] - m_center) / m_half_width;
+                (m_curve.m_knot[static_cast<size_t>(j) + k] - m_center) * m_per_half_width;
         if (!ON_EvaluateNurbsSpan(m_cv_size, order, m_scaled_knot.data(), m_curve.m_cv_stride,
                                   m_curve.CV(j), 0.0, order - 1, m_cv_size, m_taylor.data()))
             return false;

@@ -3,6 +3,7 @@
 #include "opennurbs_scratch.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -21,9 +22,28 @@ template <> struct Count<0>
     const int value;
 };
 
+// Two coordinates in one SSE2 register (on both widths): each lane rounds as it would alone, so
+// paired arithmetic gives the bits of the plain loop in about half the instructions.
+typedef double Pair __attribute__((vector_size(16)));
+
+Pair LoadPair(const double* p)
+{
+    Pair v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void StorePair(double* p, Pair v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
 template <int N> void CopyPoint(Count<N> size, const double* from, double* to)
 {
-    for (int k = 0; k < size.value; ++k)
+    int k = 0;
+    for (; k + 2 <= size.value; k += 2)
+        StorePair(to + k, LoadPair(from + k));
+    for (; k < size.value; ++k)
         to[k] = from[k];
 }
 
@@ -42,7 +62,10 @@ template <int N> void Blend(Count<N> size, double* q, int i, double alpha)
     const double beta = 1.0 - alpha;
     double* qi = q + i * n;
     const double* qm = qi - n;
-    for (int k = 0; k < n; ++k)
+    int k = 0;
+    for (; k + 2 <= n; k += 2)
+        StorePair(qi + k, beta * LoadPair(qm + k) + alpha * LoadPair(qi + k));
+    for (; k < n; ++k)
         qi[k] = beta * qm[k] + alpha * qi[k];
 }
 

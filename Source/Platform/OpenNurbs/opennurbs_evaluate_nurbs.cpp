@@ -155,9 +155,17 @@ int PartialIndex(int a, int b)
     return n * (n + 1) / 2 + b;
 }
 
+// The count a * b, known at compile time when both are.
 template <int A, int B> Count<A * B> Product(Count<A> a, Count<B> b)
 {
     return Count<A * B>(a.value * b.value);
+}
+
+// The order of a degree, known at compile time when the degree is.
+template <int D> auto OrderOf(Count<D> degree)
+{
+    constexpr int order = D == 0 ? 0 : D + 1;
+    return Count<order>(degree.value + 1);
 }
 
 // The homogeneous point at (s, t) of one span of a surface of degrees p0, p1, into h. The rows of
@@ -172,7 +180,7 @@ void EvaluateSurfacePoint(Count<N> size, Count<D0> p0, Count<D1> p1, const doubl
     const int n = size.value;
     const int order0 = p0.value + 1;
     const int order1 = p1.value + 1;
-    const auto rows_size = Product(size, Count < D0 == 0 ? 0 : D0 + 1 > (order0));
+    const auto rows_size = Product(size, OrderOf(p0));
     const int rows = rows_size.value;
     ON_ScratchDoubles work(
         static_cast<size_t>(p1.value * order1 / 2 + p0.value * order0 / 2 + order1 * rows));

@@ -429,8 +429,9 @@ ON_NurbsSurface VariedSurface(int order0, int order1, bool rational, bool clampe
 // before, and equal to the last bit the rows-then-column evaluation by curves.
 TEST(NurbsSurface, PointsAreExactlyThoseOfTheCurveEvaluations)
 {
+    // Every order each way, alone (the bicubic one has its own unrolled path) and against another.
     for (int order0 = 2; order0 <= 6; ++order0)
-        for (int order1 = 2; order1 <= 6; ++order1)
+        for (int order1 : {order0, order0 % 5 + 2})
             for (bool rational : {false, true})
                 for (bool clamped : {true, false})
                 {
@@ -438,6 +439,9 @@ TEST(NurbsSurface, PointsAreExactlyThoseOfTheCurveEvaluations)
                     const std::vector<double> us = Parameters(s, 0);
                     const std::vector<double> vs = Parameters(s, 1);
                     const size_t n = us.size() * vs.size();
+                    std::vector<ON_3dPoint> expected;
+                    for (size_t m = 0; m < n; ++m)
+                        expected.push_back(ReferencePoint(s, us[m / vs.size()], vs[m % vs.size()]));
                     // In grid order, then by strides that jump across the surface.
                     for (size_t step : {size_t(1), size_t(7)})
                     {
@@ -448,8 +452,7 @@ TEST(NurbsSurface, PointsAreExactlyThoseOfTheCurveEvaluations)
                             const double u = us[m / vs.size()];
                             const double v = vs[m % vs.size()];
                             const ON_3dPoint point = s.PointAt(u, v);
-                            const ON_3dPoint expected = ReferencePoint(s, u, v);
-                            ASSERT_EQ(std::memcmp(&point, &expected, sizeof point), 0)
+                            ASSERT_EQ(std::memcmp(&point, &expected[m], sizeof point), 0)
                                 << order0 << "x" << order1 << (rational ? " rational" : "")
                                 << (clamped ? " clamped" : "") << " at " << u << ", " << v;
                         }

@@ -3,6 +3,7 @@
 #include "opennurbs_scratch.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -21,9 +22,28 @@ template <> struct Count<0>
     const int value;
 };
 
+// Two coordinates in one SSE2 register (on both widths): each lane rounds as it would alone, so
+// paired arithmetic gives the bits of the plain loop in about half the instructions.
+typedef double Pair __attribute__((vector_size(16)));
+
+Pair LoadPair(const double* p)
+{
+    Pair v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void StorePair(double* p, Pair v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
 template <int N> void CopyPoint(Count<N> size, const double* from, double* to)
 {
-    for (int k = 0; k < size.value; ++k)
+    int k = 0;
+    for (; k + 2 <= size.value; k += 2)
+        StorePair(to + k, LoadPair(from + k));
+    for (; k < size.value; ++k)
         to[k] = from[k];
 }
 
@@ -42,7 +62,10 @@ template <int N> void Blend(Count<N> size, double* q, int i, double alpha)
     const double beta = 1.0 - alpha;
     double* qi = q + i * n;
     const double* qm = qi - n;
-    for (int k = 0; k < n; ++k)
+    int k = 0;
+    for (; k + 2 <= n; k += 2)
+        StorePair(qi + k, beta * LoadPair(qm + k) + alpha * LoadPair(qi + k));
+    for (; k < n; ++k)
         qi[k] = beta * qm[k] + alpha * qi[k];
 }
 
@@ -132,10 +155,24 @@ int PartialIndex(int a, int b)
     return n * (n + 1) / 2 + b;
 }
 
-// The homogeneous point at (s, t) of one span of a surface of degrees p0, p1, into h: each row
-// of control points (fixed first index) is reduced to its point at t, then those points to the
-// point at s. The same arithmetic as evaluating each row as a curve, with the weights at t shared
-// by the rows.
+// The count a * b, known at compile time when both are.
+template <int A, int B> Count<A * B> Product(Count<A> a, Count<B> b)
+{
+    return Count<A * B>(a.value * b.value);
+}
+
+// The order of a degree, known at compile time when the degree is.
+template <int D> auto OrderOf(Count<D> degree)
+{
+    constexpr int order = D == 0 ? 0 : D + 1;
+    return Count<order>(degree.value + 1);
+}
+
+// The homogeneous point at (s, t) of one span of a surface of degrees p0, p1, into h. The rows of
+// control points (fixed first index) stand side by side as the points of one polygon in t, so
+// each de Boor step in t blends all the rows at once with the weight they share; what remains is
+// the column of the rows' points, reduced in s. Every coordinate sees the arithmetic of
+// evaluating each row and then the column as curves.
 template <int N, int D0, int D1>
 void EvaluateSurfacePoint(Count<N> size, Count<D0> p0, Count<D1> p1, const double* const knot[2],
                           const int cv_stride[2], const double* cv, double s, double t, double* h)
@@ -143,35 +180,52 @@ void EvaluateSurfacePoint(Count<N> size, Count<D0> p0, Count<D1> p1, const doubl
     const int n = size.value;
     const int order0 = p0.value + 1;
     const int order1 = p1.value + 1;
+    const auto rows_size = Product(size, OrderOf(p0));
+    const int rows = rows_size.value;
     ON_ScratchDoubles work(
-        static_cast<size_t>(p1.value * order1 / 2 + p0.value * order0 / 2 + (order0 + order1) * n));
+        static_cast<size_t>(p1.value * order1 / 2 + p0.value * order0 / 2 + order1 * rows));
     double* weights_t = work.Data();
     double* weights_s = weights_t + p1.value * order1 / 2;
-    double* row = weights_s + p0.value * order0 / 2;
-    double* column = row + order1 * n;
+    double* polygon = weights_s + p0.value * order0 / 2;
+    for (int j = 0; j < order1; ++j)
+        for (int i = 0; i < order0; ++i)
+            CopyPoint(size, cv + i * cv_stride[0] + j * cv_stride[1], polygon + j * rows + i * n);
     AllDeBoorWeights(p1, knot[1], t, weights_t);
-    for (int i = 0; i < order0; ++i)
-    {
-        for (int j = 0; j < order1; ++j)
-            CopyPoint(size, cv + i * cv_stride[0] + j * cv_stride[1], row + j * n);
-        ApplyAllDeBoorSteps(size, p1, weights_t, row);
-        CopyPoint(size, row + p1.value * n, column + i * n);
-    }
+    ApplyAllDeBoorSteps(rows_size, p1, weights_t, polygon);
+    double* column = polygon + p1.value * rows;
     AllDeBoorWeights(p0, knot[0], s, weights_s);
     ApplyAllDeBoorSteps(size, p0, weights_s, column);
     CopyPoint(size, column + p0.value * n, h);
 }
 
-// Bicubic surfaces, the common case, get their loops unrolled.
+// The Euclidean point at (s, t) of one span into v; false where evaluating the rows and then the
+// column as curves would refuse, or where the weight is zero.
 template <int N>
-void EvaluateSurfacePoint(Count<N> size, const int order[2], const double* const knot[2],
-                          const int cv_stride[2], const double* cv, double s, double t, double* h)
+bool EvaluateSurfacePoint(Count<N> size, int dim, const int order[2], const double* const knot[2],
+                          const int cv_stride[2], const double* cv, double s, double t, double* v)
 {
+    if (order[0] < 2 || order[1] < 2 || !knot[0] || !knot[1] || cv_stride[1] < size.value)
+        return false;
+    ON_ScratchDoubles point(static_cast<size_t>(size.value));
+    double* h = point.Data();
+    // Bicubic surfaces, the common case, get their loops unrolled.
     if (order[0] == 4 && order[1] == 4)
         EvaluateSurfacePoint(size, Count<3>(3), Count<3>(3), knot, cv_stride, cv, s, t, h);
     else
         EvaluateSurfacePoint(size, Count<0>(order[0] - 1), Count<0>(order[1] - 1), knot, cv_stride,
                              cv, s, t, h);
+    if (size.value == dim)
+    {
+        CopyPoint(size, h, v);
+        return true;
+    }
+    if (h[dim] == 0.0)
+        return false;
+    // Scaled by the weight's inverse as the derivatives are, for the same bits.
+    const double inv_w = 1.0 / h[dim];
+    for (int c = 0; c < dim; ++c)
+        v[c] = h[c] * inv_w;
+    return true;
 }
 
 } // namespace
@@ -244,6 +298,19 @@ bool ON_EvaluateNurbsSurfaceSpan(int dim, bool is_rat, const int order[2],
     if (dim < 1 || der_count < 0 || v_stride < dim || !cv || !v)
         return false;
     const int cv_size = dim + (is_rat ? 1 : 0);
+    if (der_count == 0)
+    {
+        switch (cv_size)
+        {
+        case 3:
+            return EvaluateSurfacePoint(Count<3>(3), dim, order, knot, cv_stride, cv, s, t, v);
+        case 4:
+            return EvaluateSurfacePoint(Count<4>(4), dim, order, knot, cv_stride, cv, s, t, v);
+        default:
+            return EvaluateSurfacePoint(Count<0>(cv_size), dim, order, knot, cv_stride, cv, s, t,
+                                        v);
+        }
+    }
     const int per_row = (der_count + 1) * cv_size;
     const int partial_count = (der_count + 1) * (der_count + 2) / 2;
     ON_ScratchDoubles work(static_cast<size_t>(order[0] * per_row + partial_count * cv_size +
@@ -252,33 +319,15 @@ bool ON_EvaluateNurbsSurfaceSpan(int dim, bool is_rat, const int order[2],
     double* h = rows + order[0] * per_row;
     double* column = h + partial_count * cv_size;
 
-    if (der_count == 0)
-    {
-        // What evaluating the rows and then the column as curves would refuse.
-        if (order[0] < 2 || order[1] < 2 || !knot[0] || !knot[1] || cv_stride[1] < cv_size)
-            return false;
-        switch (cv_size)
-        {
-        case 3:
-            EvaluateSurfacePoint(Count<3>(3), order, knot, cv_stride, cv, s, t, h);
-            break;
-        case 4:
-            EvaluateSurfacePoint(Count<4>(4), order, knot, cv_stride, cv, s, t, h);
-            break;
-        default:
-            EvaluateSurfacePoint(Count<0>(cv_size), order, knot, cv_stride, cv, s, t, h);
-            break;
-        }
-    }
     // Each row of control points (fixed first index) gives t-derivatives 0 .. der_count at t;
     // the rows' b-th t-derivatives are then a control polygon in s.
-    for (int i = 0; der_count > 0 && i < order[0]; ++i)
+    for (int i = 0; i < order[0]; ++i)
     {
         if (!ON_EvaluateNurbsSpan(cv_size, order[1], knot[1], cv_stride[1], cv + i * cv_stride[0],
                                   t, der_count, cv_size, rows + i * per_row))
             return false;
     }
-    for (int b = 0; der_count > 0 && b <= der_count; ++b)
+    for (int b = 0; b <= der_count; ++b)
     {
         if (!ON_EvaluateNurbsSpan(cv_size, order[0], knot[0], per_row, rows + b * cv_size, s,
                                   der_count - b, cv_size, column))

@@ -1,5 +1,6 @@
 #include "opennurbs_knot.h"
 
+#include <algorithm>
 #include <cmath>
 
 int ON_KnotCount(int order, int cv_count)
@@ -127,9 +128,7 @@ int ON_NurbsSpanIndex(int order, int cv_count, const double* knot, double t, int
     const double* k = knot + (order - 2);
     const int last = cv_count - order;
     int j;
-    if (hint >= 0 && hint <= last && k[hint] <= t && (hint == last || t < k[hint + 1]))
-        j = hint;
-    else if (!(t >= k[0]))
+    if (!(t >= k[0]))
         j = 0;
     else if (t >= k[last])
         j = last;
@@ -137,6 +136,24 @@ int ON_NurbsSpanIndex(int order, int cv_count, const double* knot, double t, int
     {
         int lo = 0;
         int hi = last; // k[lo] <= t < k[hi]
+        if (hint > 0 && hint < last)
+        {
+            // Steps doubling away from the hint bracket t within twice its distance from the
+            // hint: a parameter in or near the hinted span costs a few comparisons.
+            int step = 1;
+            if (k[hint] <= t)
+            {
+                for (lo = hint; lo + step < hi && k[lo + step] <= t; step *= 2)
+                    lo += step;
+                hi = std::min(hi, lo + step);
+            }
+            else
+            {
+                for (hi = hint; hi - step > lo && t < k[hi - step]; step *= 2)
+                    hi -= step;
+                lo = std::max(lo, hi - step);
+            }
+        }
         while (hi - lo > 1)
         {
             // Selects rather than branches: the comparison is unpredictable.

@@ -36,7 +36,8 @@ ON_DECL bool ON_GetKnotVectorSpanVector(int order, int cv_count, const double* k
 ON_DECL ON_Interval ON_KnotVectorDomain(int order, int cv_count, const double* knot);
 
 // Index j of the span that evaluates t: the largest j <= cv_count-order with k'[j] <= t (0 below
-// the domain). With side < 0 and t on an interior knot, the preceding non-empty span. hint, when
-// it names that span, saves the search.
+// the domain). With side < 0 and t on an interior knot, the preceding non-empty span. A hint
+// strictly between the first and the last span starts the search there, which then costs the
+// logarithm of the distance to the span rather than of the span count.
 ON_DECL int ON_NurbsSpanIndex(int order, int cv_count, const double* knot, double t, int side = 0,
                               int hint = 0);

@@ -317,10 +317,13 @@ void ON_NurbsSurface::SpanIndices(double s, double t, int quadrant, int* hint, i
     const double at[2] = {s, t};
     for (int dir = 0; dir < 2; ++dir)
     {
+        const int start = hint ? hint[dir] : m_last_span[dir].load(std::memory_order_relaxed);
         span[dir] = ON_NurbsSpanIndex(m_order[dir], m_cv_count[dir], m_knot[dir], at[dir],
-                                      side[dir], hint ? hint[dir] : 0);
+                                      side[dir], start);
         if (hint)
             hint[dir] = span[dir];
+        else if (span[dir] != start)
+            m_last_span[dir].store(span[dir], std::memory_order_relaxed);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "opennurbs_point.h"
 #include "opennurbs_surface.h"
 
+#include <atomic>
+
 class ON_CLASS ON_NurbsSurface : public ON_Surface
 {
     ON_OBJECT_DECLARE(ON_NurbsSurface, ON_Surface);
@@ -86,6 +88,11 @@ public:
     ON_BOOL32 Transform(const ON_Xform& xform) override;
 
 private:
-    // The span of each direction that evaluates (s, t) from the quadrant's side.
+    // The span of each direction that evaluates (s, t) from the quadrant's side, searched from
+    // hint, or without one from the spans of the last evaluation.
     void SpanIndices(double s, double t, int quadrant, int* hint, int span[2]) const;
+
+    // Callers evaluate nearby parameters one after another; only a hint, so any value is safe,
+    // and atomic so that concurrent evaluations of one surface stay well defined.
+    mutable std::atomic<int> m_last_span[2] = {};
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 namespace
@@ -339,3 +340,122 @@ TEST(PlaneSurface, UnitSquareOfThePlaneAxes)
 }
 
 } // namespace
+
+// Span j of direction dir for t by its definition: the last j with k'[j] <= t, 0 below.
+int DefinedSpan(const ON_NurbsSurface& s, int dir, double t)
+{
+    const double* k = s.m_knot[dir] + (s.Order(dir) - 2);
+    int j = 0;
+    for (int i = 1; i <= s.CVCount(dir) - s.Order(dir); ++i)
+        if (k[i] <= t)
+            j = i;
+    return j;
+}
+
+// The point as curve evaluations give it: each row of the span at v, then that column at u, both
+// by the general de Boor evaluation of one span, then scaled by the weight's inverse; the origin
+// where the weight is zero.
+ON_3dPoint ReferencePoint(const ON_NurbsSurface& s, double u, double v)
+{
+    const int span[2] = {DefinedSpan(s, 0, u), DefinedSpan(s, 1, v)};
+    const int size = s.CVSize();
+    std::vector<double> column(static_cast<size_t>(s.Order(0) * size));
+    for (int i = 0; i < s.Order(0); ++i)
+        EXPECT_TRUE(ON_EvaluateNurbsSpan(size, s.Order(1), s.m_knot[1] + span[1], s.m_cv_stride[1],
+                                         s.CV(span[0] + i, span[1]), v, 0, size,
+                                         &column[static_cast<size_t>(i * size)]));
+    double h[4];
+    EXPECT_TRUE(ON_EvaluateNurbsSpan(size, s.Order(0), s.m_knot[0] + span[0], size, column.data(),
+                                     u, 0, size, h));
+    if (!s.m_is_rat)
+        return ON_3dPoint(h[0], h[1], h[2]);
+    if (h[3] == 0.0)
+        return ON_origin;
+    const double scale = 1.0 / h[3];
+    return ON_3dPoint(h[0] * scale, h[1] * scale, h[2] * scale);
+}
+
+// Every knot, the domain's ends, points between knots and beyond the ends.
+std::vector<double> Parameters(const ON_NurbsSurface& s, int dir)
+{
+    std::vector<double> at;
+    const int count = s.KnotCount(dir);
+    for (int i = 0; i < count; ++i)
+    {
+        at.push_back(s.Knot(dir, i));
+        if (i + 1 < count)
+            at.push_back(0.7 * s.Knot(dir, i) + 0.3 * s.Knot(dir, i + 1));
+    }
+    at.push_back(s.Domain(dir)[0]);
+    at.push_back(s.Domain(dir)[1]);
+    at.push_back(s.Knot(dir, 0) - 0.4);
+    at.push_back(s.Knot(dir, count - 1) + 0.4);
+    return at;
+}
+
+// Orders 2 to 6 each way, rational or not, clamped uniform knots or unclamped ones with a double
+// interior knot.
+ON_NurbsSurface VariedSurface(int order0, int order1, bool rational, bool clamped)
+{
+    const int count[2] = {order0 + 3, order1 + 4};
+    ON_NurbsSurface s;
+    EXPECT_TRUE(s.Create(3, rational, order0, order1, count[0], count[1]));
+    for (int i = 0; i < count[0]; ++i)
+        for (int j = 0; j < count[1]; ++j)
+        {
+            const double w = rational ? 0.6 + 0.15 * ((3 * i + j) % 5) : 1.0;
+            s.SetCV(i, j,
+                    ON_4dPoint(w * (i + 0.2 * j), w * (j - 0.05 * i * i),
+                               w * std::sin(1.1 * i + 0.6 * j), w));
+        }
+    for (int dir = 0; dir < 2; ++dir)
+    {
+        if (clamped)
+        {
+            s.MakeClampedUniformKnotVector(dir, 0.7);
+            continue;
+        }
+        const int knots = s.KnotCount(dir);
+        for (int k = 0; k < knots; ++k)
+            s.SetKnot(dir, k, 0.5 * k + 0.1 * (k % 2));
+        if (s.Order(dir) > 2)
+            s.SetKnot(dir, knots / 2, s.Knot(dir, knots / 2 - 1));
+    }
+    EXPECT_TRUE(s.IsValid());
+    return s;
+}
+
+// Points come from the span the parameter's definition names, whatever the parameter evaluated
+// before, and equal to the last bit the rows-then-column evaluation by curves.
+TEST(NurbsSurface, PointsAreExactlyThoseOfTheCurveEvaluations)
+{
+    // Every order each way, alone (the bicubic one has its own unrolled path) and against another.
+    for (int order0 = 2; order0 <= 6; ++order0)
+        for (int order1 : {order0, order0 % 5 + 2})
+            for (bool rational : {false, true})
+                for (bool clamped : {true, false})
+                {
+                    const ON_NurbsSurface s = VariedSurface(order0, order1, rational, clamped);
+                    const std::vector<double> us = Parameters(s, 0);
+                    const std::vector<double> vs = Parameters(s, 1);
+                    const size_t n = us.size() * vs.size();
+                    std::vector<ON_3dPoint> expected;
+                    for (size_t m = 0; m < n; ++m)
+                        expected.push_back(ReferencePoint(s, us[m / vs.size()], vs[m % vs.size()]));
+                    // In grid order, then by strides that jump across the surface.
+                    for (size_t step : {size_t(1), size_t(7)})
+                    {
+                        if (std::gcd(step, n) != 1)
+                            continue;
+                        for (size_t k = 0, m = 0; k < n; ++k, m = (m + step) % n)
+                        {
+                            const double u = us[m / vs.size()];
+                            const double v = vs[m % vs.size()];
+                            const ON_3dPoint point = s.PointAt(u, v);
+                            ASSERT_EQ(std::memcmp(&point, &expected[m], sizeof point), 0)
+                                << order0 << "x" << order1 << (rational ? " rational" : "")
+                                << (clamped ? " clamped" : "") << " at " << u << ", " << v;
+                        }
+                    }
+                }
+}

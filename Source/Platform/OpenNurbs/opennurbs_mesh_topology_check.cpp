@@ -60,14 +60,16 @@ bool ON_MeshTopology::IsValid() const
 {
     if (!m_created || m_mesh == nullptr || &m_mesh->m_top != this)
         return false;
-    const CheckedState state = State();
-    if (!m_checked || !(m_checked_state == state))
-    {
-        m_checked_valid = CheckAll();
-        m_checked_state = state;
-        m_checked = true;
-    }
+    if (!m_checked || !(m_checked_state == State()))
+        Record(CheckAll());
     return m_checked_valid;
+}
+
+void ON_MeshTopology::Record(bool valid) const
+{
+    m_checked_valid = valid;
+    m_checked_state = State();
+    m_checked = true;
 }
 
 bool ON_MeshTopology::CheckAll() const

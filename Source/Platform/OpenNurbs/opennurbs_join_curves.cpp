@@ -58,19 +58,30 @@ public:
             else
                 std::frexp(tolerance, &exponent); // 2^exponent > tolerance
         }
+        // Scaling by a power of two is exact, so a multiplication does it when the factor is a
+        // double.
+        const double scale =
+            exponent >= -1023 && exponent <= 1074 ? std::ldexp(1.0, -exponent) : 0.0;
         std::vector<std::pair<Cell, int>> binned;
         binned.reserve(ends.size());
         for (int e = 0; e < m_end_count; ++e)
         {
             Cell cell;
-            if (CellOf(ends[size_t(e)], exponent, cell))
+            if (CellOf(ends[size_t(e)], exponent, scale, cell))
                 binned.emplace_back(cell, e);
             else
                 m_unbinned.push_back(e);
         }
         std::sort(binned.begin(), binned.end(),
-                  [](const std::pair<Cell, int>& a, const std::pair<Cell, int>& b) {
-                      return Same(a.first, b.first) ? a.second < b.second : Less(a.first, b.first);
+                  [](const std::pair<Cell, int>& a, const std::pair<Cell, int>& b)
+                  {
+                      const Cell& p = a.first;
+                      const Cell& q = b.first;
+                      if (p[0] != q[0])
+                          return p[0] < q[0];
+                      if (p[1] != q[1])
+                          return p[1] < q[1];
+                      return p[2] != q[2] ? p[2] < q[2] : a.second < b.second;
                   });
 
         // Occupied cells in order, each with the run of its ends.
@@ -141,15 +152,17 @@ private:
         return a[1] != b[1] ? a[1] < b[1] : a[2] < b[2];
     }
 
-    // Clamping keeps neighbouring cells neighbours, so huge coordinates stay correct.
-    static bool CellOf(const ON_3dPoint& p, int exponent, Cell& cell)
+    // Clamping keeps neighbouring cells neighbours, so huge coordinates stay correct. scale is
+    // 2^-exponent, or 0 when that is not a double.
+    static bool CellOf(const ON_3dPoint& p, int exponent, double scale, Cell& cell)
     {
         constexpr double limit = 4611686018427387904.0; // 2^62
         for (int i = 0; i < 3; ++i)
         {
             if (!std::isfinite(p[i]))
                 return false;
-            const double scaled = std::floor(std::ldexp(p[i], -exponent));
+            const double scaled =
+                std::floor(scale != 0.0 ? p[i] * scale : std::ldexp(p[i], -exponent));
             cell[size_t(i)] = std::int64_t(std::clamp(scaled, -limit, limit));
         }
         return true;

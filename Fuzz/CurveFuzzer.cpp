@@ -37,10 +37,15 @@ std::unique_ptr<ON_Curve> AnyCurve(FuzzInput& in)
     }
 }
 
+// The size a spacing is chosen against. Resampling takes one arc-length step per spacing along
+// the curve, so a curve much longer than its box (or one without a finite box) is measured by
+// its length: the count of steps stays within what one input may cost.
 double Extent(const ON_Curve& curve)
 {
     const ON_BoundingBox box = curve.BoundingBox();
-    return box.IsValid() ? box.Diagonal().Length() : 1.0;
+    const double diagonal = box.IsValid() ? box.Diagonal().Length() : 1.0;
+    double length = 0.0;
+    return curve.GetLength(&length, 1.0e-8) && length > diagonal ? length : diagonal;
 }
 
 void Resample(FuzzInput& in)

@@ -37,16 +37,36 @@ double* GrowBuffer(double* data, int& data_capacity, int capacity, int keep)
     return grown;
 }
 
+// The length of a vector of `dim` doubles.
+double VectorLength(const double* v, int dim)
+{
+    if (dim <= 3)
+    {
+        ON_3dVector vector;
+        for (int c = 0; c < dim; ++c)
+            vector[c] = v[c];
+        return vector.Length();
+    }
+    double sum = 0.0;
+    for (int c = 0; c < dim; ++c)
+        sum += v[c] * v[c];
+    return std::sqrt(sum);
+}
+
 // The speed of a NURBS curve on each of its non-empty spans. A span's polynomial (homogeneous
 // for rational curves) is expanded about the span's middle once, on the first request, so that
-// the many quadrature points cost a Horner evaluation each.
+// the many quadrature points cost a Horner evaluation each. The expansion is in the parameter
+// scaled to [-1, 1] on the span: its coefficients are of the size of the control points whatever
+// the knots' scale, where derivatives in the curve's own parameter under- or overflow (a weight's
+// second derivative on spans 1e300 wide is below the smallest double).
 class NurbsCurveSpeed : public ON_CurveSpeed
 {
 public:
     explicit NurbsCurveSpeed(const ON_NurbsCurve& curve)
         : m_curve(curve), m_cv_size(curve.CVSize()),
           m_taylor(static_cast<size_t>(curve.m_order * m_cv_size)),
-          m_value(static_cast<size_t>(2 * m_cv_size))
+          m_value(static_cast<size_t>(2 * m_cv_size)),
+          m_scaled_knot(static_cast<size_t>(2 * curve.m_order - 2))
     {
         for (int j = 0; j <= curve.m_cv_count - curve.m_order; ++j)
         {
@@ -61,7 +81,7 @@ public:
             return 0.0;
         const int p = m_curve.m_order - 1;
         const int n = m_cv_size;
-        const double u = t - m_center;
+        const double u = (t - m_center) * m_per_half_width;
         double* h = m_value.data();
         double* d = h + n;
         for (int e = 0; e < n; ++e)
@@ -87,17 +107,7 @@ public:
             for (int c = 0; c < dim; ++c)
                 d[c] = (d[c] - d[dim] * (h[c] * inv_w)) * inv_w;
         }
-        if (dim <= 3)
-        {
-            ON_3dVector v;
-            for (int c = 0; c < dim; ++c)
-                v[c] = d[c];
-            return v.Length();
-        }
-        double sum = 0.0;
-        for (int c = 0; c < dim; ++c)
-            sum += d[c] * d[c];
-        return std::sqrt(sum);
+        return VectorLength(d, dim) * m_per_half_width;
     }
 
 private:
@@ -106,16 +116,25 @@ private:
     std::vector<int> m_span_cv; // first control point of each non-empty span
     mutable int m_expanded_span = -1;
     mutable double m_center = 0.0;
-    mutable std::vector<double> m_taylor; // H^(k)(center) / k!, k = 0 .. degree
+    mutable double m_per_half_width = 1.0; // d u / d t
+    mutable std::vector<double> m_taylor;  // d^kH/du^k (0) / k!, k = 0 .. degree, u scaled
     mutable std::vector<double> m_value;
+    mutable std::vector<double> m_scaled_knot; // the expanded span's knots, scaled to [-1, 1]
 
     bool Expand(int span_index) const
     {
         const int j = m_span_cv[static_cast<size_t>(span_index)];
         const int order = m_curve.m_order;
-        m_center = 0.5 * (m_curve.m_knot[j + order - 2] + m_curve.m_knot[j + order - 1]);
-        if (!ON_EvaluateNurbsSpan(m_cv_size, order, m_curve.m_knot + j, m_curve.m_cv_stride,
-                                  m_curve.CV(j), m_center, order - 1, m_cv_size, m_taylor.data()))
+        const double a = m_curve.m_knot[j + order - 2];
+        const double b = m_curve.m_knot[j + order - 1];
+        m_center = 0.5 * (a + b);
+        // Halved first: b - a may overflow where the half width does not.
+        m_per_half_width = 1.0 / (0.5 * b - 0.5 * a);
+        for (size_t k = 0; k < m_scaled_knot.size(); ++k)
+            m_scaled_knot[k] =
+                (m_curve.m_knot[static_cast<size_t>(j) + k] - m_center) * m_per_half_width;
+        if (!ON_EvaluateNurbsSpan(m_cv_size, order, m_scaled_knot.data(), m_curve.m_cv_stride,
+                                  m_curve.CV(j), 0.0, order - 1, m_cv_size, m_taylor.data()))
             return false;
         double factorial = 1.0;
         for (int k = 2; k < order; ++k)

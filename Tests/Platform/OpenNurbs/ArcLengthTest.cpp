@@ -67,6 +67,51 @@ TEST(ArcLength, ArcsAsNurbsMeasureAngleTimesRadius)
     }
 }
 
+TEST(ArcLength, ArcMeasuresTheSameWhateverTheScaleOfItsKnots)
+{
+    // Spans 1e300 wide put a weight's second derivative below the smallest double, spans 1e-300
+    // wide put the first derivative near the largest: neither may change the length.
+    const struct
+    {
+        double knot_scale;
+        double radius;
+        double height;
+    } cases[] = {{1.0e-300, 1.0, 0.0},        {1.0e-8, 1.0, 0.0},  {1.0, 1.0, 0.0},
+                 {1.0e8, 1.0, 0.0},           {1.0e300, 1.0, 0.0}, {1.0e300, 1.0e300, 0.0},
+                 {1.0e300, 1.0e300, -7.0e307}};
+    const double angle = 4.0;
+    for (const auto& c : cases)
+    {
+        ON_NurbsCurve nurbs;
+        ASSERT_EQ(ON_Arc(ON_Circle(ON_3dPoint(0, 0, c.height), c.radius), angle).GetNurbForm(nurbs),
+                  2);
+        for (int k = 0; k < nurbs.KnotCount(); ++k)
+            nurbs.m_knot[k] *= c.knot_scale;
+        double length = 0.0;
+        ASSERT_TRUE(nurbs.GetLength(&length, kTolerance)) << c.knot_scale << " " << c.radius;
+        EXPECT_NEAR(length, angle * c.radius, kTolerance * angle * c.radius)
+            << c.knot_scale << " " << c.radius;
+        double t = 0.0;
+        ASSERT_TRUE(nurbs.GetNormalizedArcLengthPoint(0.5, &t, kTolerance));
+        const ON_3dPoint P = nurbs.PointAt(t);
+        EXPECT_NEAR(AngleOf(ON_3dPoint(P.x, P.y, 0.0)), 0.5 * angle, 1.0e-7)
+            << c.knot_scale << " " << c.radius;
+    }
+}
+
+TEST(ArcLength, QuadraticOnTinyKnotsMeasuresItsClosedForm)
+{
+    // (2t, t^2) for t in [0, 1], its knots scaled by 1e-300.
+    ON_NurbsCurve curve =
+        ClampedUniform(3, {ON_3dPoint(0, 0, 0), ON_3dPoint(1, 0, 0), ON_3dPoint(2, 1, 0)});
+    for (int k = 0; k < curve.KnotCount(); ++k)
+        curve.m_knot[k] *= 1.0e-300;
+    double length = 0.0;
+    ASSERT_TRUE(curve.GetLength(&length, kTolerance));
+    const double exact = std::sqrt(2.0) + std::asinh(1.0);
+    EXPECT_NEAR(length, exact, kTolerance * exact);
+}
+
 TEST(ArcLength, LineAsCubicMeasuresItsChordWhateverTheSpacing)
 {
     // Unevenly spaced collinear control points: the speed varies, the length does not.
@@ -242,13 +287,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UnmeasurableCase{"HugeControlPoint",
                                      DamagedQuadratic([](ON_NurbsCurve& c)
                                                       { c.m_cv[6] = 1.0e308; })},
-                    UnmeasurableCase{"TinyKnotSpacing", DamagedQuadratic(
-                                                            [](ON_NurbsCurve& c)
-                                                            {
-                                                                for (int i = 0; i < c.KnotCount();
-                                                                     ++i)
-                                                                    c.m_knot[i] *= 1.0e-300;
-                                                            })},
                     UnmeasurableCase{"NegativeMiddleWeight", DamagedQuadratic(
                                                                  [](ON_NurbsCurve& c)
                                                                  {

@@ -452,14 +452,14 @@ ON_PolyCurve* JoinChain(std::vector<std::pair<int, bool>>& chain,
             seam = poly->Count();
         AppendSegments(*poly, std::move(curve));
     }
-    bool closed = poly->IsClosed();
-    if (!closed && poly->IsClosable(join_tol))
+    // Moving the seam succeeds exactly on a closed curve (with seam 0 it only asks), so the
+    // question is asked once for each state of the ends.
+    const double seam_start = poly->SegmentDomain(seam)[0];
+    if (!poly->ChangeClosedCurveSeam(seam_start) && poly->IsClosable(join_tol))
     {
         MatchEnds(*poly, End, *poly, Start);
-        closed = poly->IsClosed();
+        poly->ChangeClosedCurveSeam(seam_start);
     }
-    if (closed && seam != 0)
-        poly->ChangeClosedCurveSeam(poly->SegmentDomain(seam)[0]);
     return poly.release();
 }
 } // namespace

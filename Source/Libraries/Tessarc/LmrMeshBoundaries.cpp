@@ -43,6 +43,7 @@ int LmrMesh::GetBoundaryPolylines(const ON_Mesh& mesh, ON_ClassArray<ON_Polyline
     {
         LmrProgress progress(L"Studying mesh edges", L"", 0.0, 100.0, nullptr);
         const int edgeCount = topology.TopEdgeCount();
+        const ON_MeshTopologyEdge* edges = topology.m_tope.Array();
         if (showProgress)
         {
             progress.SetMax(edgeCount);
@@ -52,7 +53,7 @@ int LmrMesh::GetBoundaryPolylines(const ON_Mesh& mesh, ON_ClassArray<ON_Polyline
         {
             if (showProgress)
                 progress.SetCurrent(e);
-            if (IsBoundaryEdge(topology.m_tope[e]))
+            if (IsBoundaryEdge(edges[e]))
                 boundaryEdges.push_back(e);
         }
         if (showProgress)

@@ -415,7 +415,7 @@ bool ON_MeshTopology::Create()
         edges_before = edges_end;
     }
     m_created = true;
-    Record(valid);
+    Record(valid, State());
     return true;
 }
 

@@ -101,8 +101,8 @@ private:
     CheckedState State() const;
     // The whole check, on a created topology of its own mesh.
     bool CheckAll() const;
-    // Keeps IsValid's answer for the present state.
-    void Record(bool valid) const;
+    // Keeps IsValid's answer for a state.
+    void Record(bool valid, const CheckedState& state) const;
 
     bool m_created = false;
     // IsValid's answer, from the build or the last full check, and the state it belongs to.

@@ -60,15 +60,16 @@ bool ON_MeshTopology::IsValid() const
 {
     if (!m_created || m_mesh == nullptr || &m_mesh->m_top != this)
         return false;
-    if (!m_checked || !(m_checked_state == State()))
-        Record(CheckAll());
+    const CheckedState state = State();
+    if (!m_checked || !(m_checked_state == state))
+        Record(CheckAll(), state);
     return m_checked_valid;
 }
 
-void ON_MeshTopology::Record(bool valid) const
+void ON_MeshTopology::Record(bool valid, const CheckedState& state) const
 {
     m_checked_valid = valid;
-    m_checked_state = State();
+    m_checked_state = state;
     m_checked = true;
 }
 

@@ -1,7 +1,7 @@
 // The boundary polylines of n x n grids of quadrilaterals with 100 holes: from a mesh without a
-// topology (the topology, its check, the pass over its edges and the joining), from one whose
-// topology is built (its check and the rest), and from one whose built topology was checked
-// already (the check answers from what it kept: a hash of the mesh and the rest).
+// topology (the topology, the pass over its edges and the joining), from one whose topology is
+// built, and from one whose built topology was checked already (in both the check answers from
+// what was kept: a hash of the mesh and the rest).
 
 #include "LmrMesh.h"
 #include "QuadGridWithHoles.h"
@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <utility>
 
 namespace
 {
@@ -38,7 +39,8 @@ BENCHMARK(GetBoundaryPolylinesOfGrid)
     ->ArgsProduct({{100, 316, 1000}, {0, 1, 2}})
     ->ArgNames({"n", "prepared"})
     ->Unit(benchmark::kMillisecond);
-// The whole check of a freshly built topology of the same grids.
+// The whole check of a freshly built topology of the same grids: with the vertices moved to new
+// storage, nothing the build kept applies.
 void MeshTopologyIsValid(benchmark::State& state)
 {
     ON_Mesh mesh = QuadGridWithHoles(static_cast<int>(state.range(0)), 10);
@@ -47,6 +49,8 @@ void MeshTopologyIsValid(benchmark::State& state)
         state.PauseTiming();
         mesh.DestroyTopology();
         mesh.Topology();
+        ON_3fPointArray moved(mesh.m_V);
+        mesh.m_V = std::move(moved);
         state.ResumeTiming();
         benchmark::DoNotOptimize(mesh.Topology().IsValid());
     }

@@ -1,6 +1,7 @@
 // Edits of LmrMesh on decoded meshes, a few in a row. Contracts: a failed edit leaves the mesh
 // as it was; an edit that validates its result leaves a valid mesh when it succeeds; the
-// topology's kept validity answer stays that of a whole check.
+// topology's kept validity answer, from its build or an earlier check, stays that of a whole
+// check.
 
 #include "FuzzInput.h"
 
@@ -24,16 +25,17 @@ void Edit(ON_Mesh& mesh, const char* name, bool validated, const std::function<i
         std::abort();
     }
 }
-// The answer a topology kept from an earlier check is the one a whole check gives now: with its
-// vertices moved to new storage (same bytes) the topology checks everything again.
-void CheckKeptTopologyAnswer(ON_Mesh& mesh)
+// The answer a topology kept, from its build or an earlier check, is the one a whole check
+// gives now: with its vertices moved to new storage (same bytes) the topology checks everything
+// again.
+void CheckKeptTopologyAnswer(ON_Mesh& mesh, const char* kept_from)
 {
     const bool kept = mesh.Topology().IsValid();
     ON_3fPointArray moved(mesh.m_V);
     mesh.m_V = std::move(moved);
     if (mesh.Topology().IsValid() != kept)
     {
-        std::fprintf(stderr, "ON_MeshTopology::IsValid kept a stale answer\n");
+        std::fprintf(stderr, "ON_MeshTopology::IsValid kept a wrong answer from %s\n", kept_from);
         std::abort();
     }
 }
@@ -207,7 +209,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         }
-        CheckKeptTopologyAnswer(mesh);
+        CheckKeptTopologyAnswer(mesh, "an earlier check");
+        ON_Mesh rebuilt(mesh); // a copy builds its own topology
+        CheckKeptTopologyAnswer(rebuilt, "its build");
     }
     return 0;
 }

@@ -39,10 +39,11 @@ int LmrMesh::GetBoundaryPolylines(const ON_Mesh& mesh, ON_ClassArray<ON_Polyline
         return 0;
     }
 
-    std::vector<ON_LineCurve> lines;
+    std::vector<int> boundaryEdges;
     {
         LmrProgress progress(L"Studying mesh edges", L"", 0.0, 100.0, nullptr);
         const int edgeCount = topology.TopEdgeCount();
+        const ON_MeshTopologyEdge* edges = topology.m_tope.Array();
         if (showProgress)
         {
             progress.SetMax(edgeCount);
@@ -52,18 +53,25 @@ int LmrMesh::GetBoundaryPolylines(const ON_Mesh& mesh, ON_ClassArray<ON_Polyline
         {
             if (showProgress)
                 progress.SetCurrent(e);
-            const ON_MeshTopologyEdge& edge = topology.m_tope[e];
-            if (IsBoundaryEdge(edge))
-                lines.emplace_back(TopVertexPosition(topology, edge.m_topvi[0]),
-                                   TopVertexPosition(topology, edge.m_topvi[1]));
+            if (IsBoundaryEdge(edges[e]))
+                boundaryEdges.push_back(e);
         }
         if (showProgress)
             progress.EndProgress();
     }
-    if (lines.empty())
+    if (boundaryEdges.empty())
     {
         SetError(L"Mesh does not have boundary edges");
         return 0;
+    }
+    // Apart from the pass over the edges, the scattered reads of the ends' positions overlap.
+    std::vector<ON_LineCurve> lines;
+    lines.reserve(boundaryEdges.size());
+    for (const int e : boundaryEdges)
+    {
+        const ON_MeshTopologyEdge& edge = topology.m_tope[e];
+        lines.emplace_back(TopVertexPosition(topology, edge.m_topvi[0]),
+                           TopVertexPosition(topology, edge.m_topvi[1]));
     }
 
     ON_SimpleArray<const ON_Curve*> curves(static_cast<int>(lines.size()));

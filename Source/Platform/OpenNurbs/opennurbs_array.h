@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -195,13 +197,15 @@ public:
         if (count > m_capacity - m_count)
         {
             // p may point into this array: keep its offset across the reallocation.
-            const bool inside = m_a != nullptr && p >= m_a && p < m_a + m_capacity;
+            const std::less<const T*> before;
+            const bool inside = m_a != nullptr && !before(p, m_a) && before(p, m_a + m_capacity);
             const std::ptrdiff_t offset = inside ? p - m_a : 0;
             SetCapacity(std::max(m_count + count, ON_ArrayDetail::NewCapacity(m_count, sizeof(T))));
             if (inside)
                 p = m_a + offset;
         }
-        std::memcpy(static_cast<void*>(m_a + m_count), p, Bytes(count));
+        // The range may reach past the count into the room being written.
+        std::memmove(static_cast<void*>(m_a + m_count), p, Bytes(count));
         m_count += count;
     }
     // Inserts x before element i (0 <= i <= Count()); other indices are ignored.

@@ -219,8 +219,8 @@ ON_BOOL32 ON_Curve::IsClosed() const
     const ON_Interval d = Domain();
     if (dim < 2 || !d.IsIncreasing())
         return false;
-    std::vector<double> p(static_cast<size_t>(4 * dim));
-    double* start = p.data();
+    ON_ScratchDoubles p(static_cast<size_t>(4 * dim));
+    double* start = p.Data();
     double* third = start + dim;
     double* two_thirds = third + dim;
     double* end = two_thirds + dim;

@@ -58,51 +58,63 @@ public:
             else
                 std::frexp(tolerance, &exponent); // 2^exponent > tolerance
         }
+        // Scaling by a power of two is exact, so a multiplication does it when the factor is a
+        // double.
+        const double scale =
+            exponent >= -1023 && exponent <= 1074 ? std::ldexp(1.0, -exponent) : 0.0;
         std::vector<std::pair<Cell, int>> binned;
         binned.reserve(ends.size());
         for (int e = 0; e < m_end_count; ++e)
         {
             Cell cell;
-            if (CellOf(ends[size_t(e)], exponent, cell))
+            if (CellOf(ends[size_t(e)], exponent, scale, cell))
                 binned.emplace_back(cell, e);
             else
                 m_unbinned.push_back(e);
         }
         std::sort(binned.begin(), binned.end(),
-                  [](const std::pair<Cell, int>& a, const std::pair<Cell, int>& b) {
-                      return Same(a.first, b.first) ? a.second < b.second : Less(a.first, b.first);
+                  [](const std::pair<Cell, int>& a, const std::pair<Cell, int>& b)
+                  {
+                      const Cell& p = a.first;
+                      const Cell& q = b.first;
+                      if (p[0] != q[0])
+                          return p[0] < q[0];
+                      if (p[1] != q[1])
+                          return p[1] < q[1];
+                      return p[2] != q[2] ? p[2] < q[2] : a.second < b.second;
                   });
 
-        // Occupied cells in order, each with the run of its ends.
-        std::vector<Cell> cells;
+        // Occupied cells in order, each as the run of its ends.
         std::vector<int> first_end;
+        first_end.reserve(binned.size() + 1);
         for (size_t i = 0; i < binned.size(); ++i)
         {
             if (i == 0 || !Same(binned[i].first, binned[i - 1].first))
-            {
-                cells.push_back(binned[i].first);
                 first_end.push_back(int(i));
-            }
-            m_cell_of_end[size_t(binned[i].second)] = int(cells.size()) - 1;
+            m_cell_of_end[size_t(binned[i].second)] = int(first_end.size()) - 1;
         }
+        const size_t cell_count = first_end.size();
         first_end.push_back(int(binned.size()));
+        auto cell = [&](size_t k) -> const Cell& { return binned[size_t(first_end[k])].first; };
 
         // The 3 x 3 columns around a cell, each three cells deep along z.
         std::array<size_t, 9> cursor{};
-        m_near_begin.reserve(cells.size() + 1);
-        for (const Cell& cell : cells)
+        m_near_begin.reserve(cell_count + 1);
+        m_near.reserve(binned.size()); // ends apart from others list their own cell only
+        for (size_t center = 0; center < cell_count; ++center)
         {
             m_near_begin.push_back(int(m_near.size()));
             for (size_t column = 0; column < 9; ++column)
             {
                 const std::int64_t dx = std::int64_t(column / 3) - 1;
                 const std::int64_t dy = std::int64_t(column % 3) - 1;
-                const Cell low = {cell[0] + dx, cell[1] + dy, cell[2] - 1};
-                const Cell high = {cell[0] + dx, cell[1] + dy, cell[2] + 1};
+                const Cell& at = cell(center);
+                const Cell low = {at[0] + dx, at[1] + dy, at[2] - 1};
+                const Cell high = {at[0] + dx, at[1] + dy, at[2] + 1};
                 size_t& c = cursor[column];
-                while (c < cells.size() && Less(cells[c], low))
+                while (c < cell_count && Less(cell(c), low))
                     ++c;
-                for (size_t k = c; k < cells.size() && !Less(high, cells[k]); ++k)
+                for (size_t k = c; k < cell_count && !Less(high, cell(k)); ++k)
                     for (int i = first_end[k]; i < first_end[k + 1]; ++i)
                         m_near.push_back(binned[size_t(i)].second);
             }
@@ -141,15 +153,17 @@ private:
         return a[1] != b[1] ? a[1] < b[1] : a[2] < b[2];
     }
 
-    // Clamping keeps neighbouring cells neighbours, so huge coordinates stay correct.
-    static bool CellOf(const ON_3dPoint& p, int exponent, Cell& cell)
+    // Clamping keeps neighbouring cells neighbours, so huge coordinates stay correct. scale is
+    // 2^-exponent, or 0 when that is not a double.
+    static bool CellOf(const ON_3dPoint& p, int exponent, double scale, Cell& cell)
     {
         constexpr double limit = 4611686018427387904.0; // 2^62
         for (int i = 0; i < 3; ++i)
         {
             if (!std::isfinite(p[i]))
                 return false;
-            const double scaled = std::floor(std::ldexp(p[i], -exponent));
+            const double scaled =
+                std::floor(scale != 0.0 ? p[i] * scale : std::ldexp(p[i], -exponent));
             cell[size_t(i)] = std::int64_t(std::clamp(scaled, -limit, limit));
         }
         return true;
@@ -168,8 +182,8 @@ private:
 ON_SimpleArray<Candidate> FindCandidates(const std::vector<ON_3dPoint>& ends, double tolerance,
                                          bool preserve_direction)
 {
-    ON_SimpleArray<Candidate> candidates;
     const int curve_count = int(ends.size() / 2);
+    ON_SimpleArray<Candidate> candidates(curve_count); // a chain or a loop has about one per curve
     const EndIndex index(ends, tolerance);
     std::vector<int> near;
     std::vector<int> partners;
@@ -439,14 +453,14 @@ ON_PolyCurve* JoinChain(std::vector<std::pair<int, bool>>& chain,
             seam = poly->Count();
         AppendSegments(*poly, std::move(curve));
     }
-    bool closed = poly->IsClosed();
-    if (!closed && poly->IsClosable(join_tol))
+    // Moving the seam succeeds exactly on a closed curve (with seam 0 it only asks), so the
+    // question is asked once for each state of the ends.
+    const double seam_start = poly->SegmentDomain(seam)[0];
+    if (!poly->ChangeClosedCurveSeam(seam_start) && poly->IsClosable(join_tol))
     {
         MatchEnds(*poly, End, *poly, Start);
-        closed = poly->IsClosed();
+        poly->ChangeClosedCurveSeam(seam_start);
     }
-    if (closed && seam != 0)
-        poly->ChangeClosedCurveSeam(poly->SegmentDomain(seam)[0]);
     return poly.release();
 }
 } // namespace
@@ -481,6 +495,8 @@ int ON_JoinCurves(const ON_SimpleArray<const ON_Curve*>& InCurves,
     // Closed curves go out as they are; the open ones are numbered in input order.
     std::vector<std::unique_ptr<ON_Curve>> open;
     std::vector<int> origin;
+    open.reserve(size_t(in_count));
+    origin.reserve(size_t(in_count));
     for (int i = 0; i < in_count; ++i)
     {
         std::unique_ptr<ON_Curve> curve(InCurves[i]->DuplicateCurve());

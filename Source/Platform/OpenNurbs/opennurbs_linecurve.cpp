@@ -175,9 +175,11 @@ ON_BOOL32 ON_LineCurve::Evaluate(double t, int der_count, int v_stride, double* 
         return false;
     const double s = t == m_t[1] ? 1.0 : (t - m_t[0]) / (m_t[1] - m_t[0]);
     const ON_3dPoint P = m_line.PointAt(s);
-    const ON_3dVector D = (m_line.to - m_line.from) / (m_t[1] - m_t[0]);
     for (int c = 0; c < m_dim; ++c)
         v[c] = P[c];
+    if (der_count == 0)
+        return true;
+    const ON_3dVector D = (m_line.to - m_line.from) / (m_t[1] - m_t[0]);
     for (int d = 1; d <= der_count; ++d)
     {
         for (int c = 0; c < m_dim; ++c)

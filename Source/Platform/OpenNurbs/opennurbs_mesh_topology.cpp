@@ -375,7 +375,10 @@ bool ON_MeshTopology::Create()
             side_code[i] = CodeFace(code);
         }
 
-    // 6. A face is good when its three or four sides lie on distinct edges.
+    // 6. A face is good when its three or four sides lie on distinct edges. What the build
+    // makes meets every rule of IsValid by construction but two: a mesh with faces needs three
+    // edges, and a bad face may have sides only on edge 0, the one its zeroed entry names.
+    bool valid = face_count == 0 || edge_count >= 3;
     for (int fi = 0; fi < face_count; ++fi)
     {
         ON_MeshTopologyFace& f = m_topf[fi];
@@ -390,7 +393,10 @@ bool ON_MeshTopology::Create()
         else if (good)
             good = ei[3] >= 0 && ei[3] != ei[0] && ei[3] != ei[1] && ei[3] != ei[2];
         if (!good)
+        {
+            valid = valid && std::max({ei[0], ei[1], ei[2], ei[3]}) <= 0;
             f = {{0, 0, 0, 0}, {0, 0, 0, 0}};
+        }
     }
 
     // 7. The groups' records, over the counters: a record covers only counters of its own and
@@ -409,6 +415,7 @@ bool ON_MeshTopology::Create()
         edges_before = edges_end;
     }
     m_created = true;
+    Record(valid, State());
     return true;
 }
 

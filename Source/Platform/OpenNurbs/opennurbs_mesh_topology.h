@@ -60,7 +60,8 @@ public:
 
     // Checks every cross-reference against the mesh; false for an empty or stale topology. The
     // answer is kept, and given again while the mesh's vertex and face arrays hold the same
-    // bytes at the same addresses (compared through a 64-bit hash of their contents).
+    // bytes at the same addresses (compared through a 64-bit hash of their contents). The build
+    // keeps the answer of the topology it made, so a fresh topology is not checked again.
     bool IsValid() const;
 
     int TopVertexCount() const { return m_topv.Count(); }
@@ -100,9 +101,11 @@ private:
     CheckedState State() const;
     // The whole check, on a created topology of its own mesh.
     bool CheckAll() const;
+    // Keeps IsValid's answer for a state.
+    void Record(bool valid, const CheckedState& state) const;
 
     bool m_created = false;
-    // The last full check of IsValid and the state it saw.
+    // IsValid's answer, from the build or the last full check, and the state it belongs to.
     mutable bool m_checked = false;
     mutable bool m_checked_valid = false;
     mutable CheckedState m_checked_state = {};

@@ -62,12 +62,15 @@ bool ON_MeshTopology::IsValid() const
         return false;
     const CheckedState state = State();
     if (!m_checked || !(m_checked_state == state))
-    {
-        m_checked_valid = CheckAll();
-        m_checked_state = state;
-        m_checked = true;
-    }
+        Record(CheckAll(), state);
     return m_checked_valid;
+}
+
+void ON_MeshTopology::Record(bool valid, const CheckedState& state) const
+{
+    m_checked_valid = valid;
+    m_checked_state = state;
+    m_checked = true;
 }
 
 bool ON_MeshTopology::CheckAll() const

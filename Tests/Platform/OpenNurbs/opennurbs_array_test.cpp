@@ -58,6 +58,22 @@ TEST(SimpleArray, AppendsAnElementOfItself)
     EXPECT_EQ(Contents(b), (std::vector<int>{4, 1, 2, 3, 4, 1, 2, 3, 4}));
 }
 
+// A part of the array's room that overlaps where the appended elements go (elements past the
+// count keep their values until written) is copied as it was before the call, with or without
+// a reallocation.
+TEST(SimpleArray, AppendsARangeOverlappingItsDestination)
+{
+    for (const int capacity : {8, 16})
+    {
+        ON_SimpleArray<int> a(capacity);
+        for (int i = 0; i < 8; i++)
+            a.Append(i);
+        a.SetCount(4);
+        a.Append(6, a.Array() + 2);
+        EXPECT_EQ(Contents(a), (std::vector<int>{0, 1, 2, 3, 2, 3, 4, 5, 6, 7}));
+    }
+}
+
 TEST(SimpleArray, InsertAndRemoveKeepOrder)
 {
     ON_SimpleArray<int> a = MakeArray({1, 2, 3});

@@ -261,6 +261,32 @@ TEST(JoinCurves, EndsAreFoundAcrossCellBordersUpToTheTolerance)
         }
 }
 
+// Cells as small or as large as doubles go: an end just within the tolerance of another is
+// found, one just beyond is not, also where cell coordinates underflow.
+TEST(JoinCurves, EndsAreFoundWithTolerancesAtTheEdgesOfTheDoubles)
+{
+    struct Case
+    {
+        double tolerance;
+        double at; // where the first line ends; the second starts at + gap along each axis
+    };
+    for (const Case& c :
+         {Case{4e-320, 0.0}, Case{4e-320, 1e-310}, Case{3e-308, -1e-300}, Case{3e-308, 1e-300},
+          Case{1e300, 1e-300}, Case{1e300, -1e300}, Case{1e-4, 1e-320}})
+        for (const bool within : {true, false})
+            for (int axis = 0; axis < 3; ++axis)
+            {
+                const double gap = within ? c.tolerance : 2 * c.tolerance;
+                ON_3dPoint end(c.at, c.at, c.at);
+                ON_3dPoint start = end;
+                start[axis] += gap;
+                const ON_LineCurve a(end - ON_3dVector(1, 1, 1), end);
+                const ON_LineCurve b(start, start + ON_3dVector(1, 1, 1));
+                EXPECT_EQ(Join({&a, &b}, c.tolerance).count, within ? 1 : 2)
+                    << c.tolerance << " " << c.at << " " << within << " " << axis;
+            }
+}
+
 TEST(JoinCurves, CurvesOneToleranceShortOfClosingAreClosedEarlierOnesToo)
 {
     ON_3dPointArray open;

@@ -329,6 +329,71 @@ TEST(MeshTopology, IsValidChecksAgainWhenTheMeshArraysMove)
     EXPECT_FALSE(top.IsValid());
 }
 
+// A topology answers IsValid from what its build kept: the answer of the whole check, which it
+// gives once the same bytes lie in new storage.
+TEST(MeshTopology, BuildKeepsTheAnswerOfTheWholeCheck)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    ON_Mesh empty;
+    ON_Mesh non_manifold = SquareOfTwoTriangles();
+    non_manifold.SetVertex(4, ON_3dPoint(0.5, 0.5, 1));
+    non_manifold.SetTriangle(2, 0, 2, 4); // a third face on the diagonal
+    ON_Mesh grid_with_nan = QuadGrid(4, 5);
+    grid_with_nan.m_V[7].y = static_cast<float>(nan);
+    const struct
+    {
+        const char* name;
+        const ON_Mesh& mesh;
+        bool valid;
+    } cases[] = {
+        {"empty", empty, false},
+        {"vertices only", MakeMesh({{0, 0, 0}, {1, 0, 0}}, {}), true},
+        {"one triangle", OneTriangle(), true},
+        {"grid", QuadGrid(6, 7), true},
+        {"shared positions",
+         MakeMesh({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 0}, {1, 1, 0}, {0, 1, 0}},
+                  {Tri(0, 1, 2), Tri(3, 4, 5)}),
+         true},
+        {"shared position with zeros of both signs",
+         MakeMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {-0.0, 0, -0.0}, {1, 1, 0}},
+                  {Tri(0, 1, 2), Tri(3, 4, 1)}),
+         true},
+        {"vertices with NaN coordinates", grid_with_nan, true},
+        {"two faces on their own NaN vertices",
+         MakeMesh({{0, 0, 0}, {nan, 0, 0}, {0, 1, 0}, {nan, 0, 0}}, {Tri(0, 1, 2), Tri(0, 3, 2)}),
+         true},
+        {"index-invalid faces",
+         MakeMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}},
+                  {Tri(0, 1, 2), Tri(1, 3, 9), Tri(1, 1, 3), {0, 1, 2, 0}, {-1, 0, 1, 2}}),
+         true},
+        {"index-invalid faces only", MakeMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {Tri(0, 1, 7)}),
+         false},
+        {"non-manifold edge", non_manifold, true},
+        {"quadrilateral with corners 2 and 3 at one position",
+         MakeMesh({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 1, 0}}, {{0, 1, 2, 3}}), false},
+        {"degenerate face with its sides on edge 0 only",
+         MakeMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}, {0, 1, 0}},
+                  {Tri(0, 1, 2), {0, 2, 3, 4}}),
+         true},
+        {"degenerate face with its sides on edge 0 and another",
+         MakeMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}}, {Tri(0, 1, 2), {0, 1, 3, 2}}),
+         false},
+        {"faces with fewer than three edges",
+         MakeMesh({{0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {1, 0, 0}}, {{0, 1, 2, 3}}), false},
+        {"every vertex at one position",
+         MakeMesh({{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}, {Tri(0, 1, 2)}), false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ON_Mesh mesh = c.mesh;
+        EXPECT_EQ(mesh.Topology().IsValid(), c.valid);
+        ON_3fPointArray moved(mesh.m_V);
+        mesh.m_V = std::move(moved);
+        EXPECT_EQ(mesh.Topology().IsValid(), c.valid);
+    }
+}
+
 TEST(MeshTopology, FaceWithTwoSidesOnOneEdgeIsListedTwice)
 {
     // Corners 0 and 2 share a position, so do 1 and 3: all four sides join the same two groups.

@@ -1,12 +1,10 @@
+#include "opennurbs_hash.h"
 #include "opennurbs_mesh.h"
 #include "opennurbs_mesh_topology.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
-
-#define XXH_INLINE_ALL
-#include <xxhash.h>
 
 // The check reads each array front to back once; cross-references are followed into data that
 // a topology built from positions keeps close together (the edges of neighbouring vertices,
@@ -36,7 +34,7 @@ bool IsAllZero(const ON_MeshTopologyFace& f)
 
 template <class T> std::uint64_t HashOf(const ON_SimpleArray<T>& array, std::uint64_t seed)
 {
-    return XXH3_64bits_withSeed(array.Array(), sizeof(T) * array.UnsignedCount(), seed);
+    return ON_HashBytes(array.Array(), sizeof(T) * array.UnsignedCount(), seed);
 }
 } // namespace
 

@@ -329,6 +329,38 @@ TEST(MeshTopology, IsValidChecksAgainWhenTheMeshArraysMove)
     EXPECT_FALSE(top.IsValid());
 }
 
+// Every byte of the mesh's vertices and faces counts: on a grid with two vertices at each
+// position, whose arrays are long enough for every path of the hash, changing any one byte makes
+// the kept topology invalid, and restoring it makes it valid again.
+TEST(MeshTopology, IsValidChecksAgainAfterAnyByteChanges)
+{
+    ON_Mesh mesh = QuadGrid(9, 10);
+    const auto once = mesh.m_V;
+    mesh.m_V.Append(once.Count(), once.Array());
+    const ON_MeshTopology& top = mesh.Topology();
+    ASSERT_TRUE(top.IsValid());
+    const struct
+    {
+        const char* array;
+        unsigned char* bytes;
+        std::size_t size;
+    } arrays[] = {
+        {"vertices", reinterpret_cast<unsigned char*>(mesh.m_V.Array()),
+         sizeof(ON_3fPoint) * mesh.m_V.UnsignedCount()},
+        {"faces", reinterpret_cast<unsigned char*>(mesh.m_F.Array()),
+         sizeof(ON_MeshFace) * mesh.m_F.UnsignedCount()},
+    };
+    for (const auto& a : arrays)
+        for (std::size_t i = 0; i < a.size; ++i)
+        {
+            SCOPED_TRACE(testing::Message() << a.array << ", byte " << i);
+            a.bytes[i] ^= 1;
+            EXPECT_FALSE(top.IsValid());
+            a.bytes[i] ^= 1;
+            EXPECT_TRUE(top.IsValid());
+        }
+}
+
 // A topology answers IsValid from what its build kept: the answer of the whole check, which it
 // gives once the same bytes lie in new storage.
 TEST(MeshTopology, BuildKeepsTheAnswerOfTheWholeCheck)

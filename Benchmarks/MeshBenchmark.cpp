@@ -82,6 +82,23 @@ BENCHMARK(MeshTopology)
     ->ArgNames({"n", "triangles"})
     ->Unit(benchmark::kMillisecond);
 
+// IsValid of a built topology, which answers from what the build kept: a hash of the mesh's
+// vertex and face bytes.
+void MeshTopologyIsValidKept(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const ON_Mesh mesh = state.range(1) ? Triangulated(QuadGrid(n)) : QuadGrid(n);
+    const ON_MeshTopology& topology = mesh.Topology();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(topology.IsValid());
+    state.SetItemsProcessed(state.iterations() * mesh.FaceCount());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(MeshBytes(mesh)));
+}
+BENCHMARK(MeshTopologyIsValidKept)
+    ->ArgsProduct({{100, 316, 1000}, {0, 1}})
+    ->ArgNames({"n", "triangles"})
+    ->Unit(benchmark::kMicrosecond);
+
 void MeshCompact(benchmark::State& state)
 {
     const ON_Mesh grid = QuadGrid(kGrid, 1); // compaction renumbers every vertex

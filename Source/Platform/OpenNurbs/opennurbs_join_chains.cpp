@@ -325,7 +325,10 @@ void Chains::Unite(int a, int b, int slot)
 }
 
 // The slot of the chain holding a joined end, 0 for a free end.
-int Chains::Owner(int end) { return m_used[size_t(end)] ? m_slot_of_root[size_t(Find(end / 2))] : 0; }
+int Chains::Owner(int end)
+{
+    return m_used[size_t(end)] ? m_slot_of_root[size_t(Find(end / 2))] : 0;
+}
 
 // A free curve joins the chain at whichever end its partner curve sits.
 void Chains::Attach(int slot, int partner, int curve)

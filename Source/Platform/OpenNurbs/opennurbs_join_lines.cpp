@@ -62,7 +62,8 @@ public:
             m_line.push_back(line);
             m_domain.push_back(domain);
         }
-        return std::all_of(m_line.begin(), m_line.end(), [](const ON_Line& line)
+        return std::all_of(m_line.begin(), m_line.end(),
+                           [](const ON_Line& line)
                            { return IsFinite(line.from) && IsFinite(line.to); }) &&
                std::all_of(m_t.begin(), m_t.end(), [](double t) { return std::isfinite(t); });
     }
@@ -175,8 +176,7 @@ void ON_JoinLines(const ON_SimpleArray<ON_Line>& lines, double join_tol,
             // Ends that meet only within the tolerance, open chains, points that are not finite
             // and curves that pass through their start: the poly curve decides.
             const std::unique_ptr<ON_PolyCurve> joined(JoinChain(
-                chain, [&](int k) { return std::make_unique<ON_LineCurve>(lines[k]); },
-                join_tol));
+                chain, [&](int k) { return std::make_unique<ON_LineCurve>(lines[k]); }, join_tol));
             CloseIfClosable(*joined, join_tol);
             if (joined->Count() == 0)
                 continue;

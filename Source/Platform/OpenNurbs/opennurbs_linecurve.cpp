@@ -7,7 +7,10 @@ ON_OBJECT_IMPLEMENT(ON_LineCurve, ON_Curve);
 
 ON_LineCurve::ON_LineCurve() = default;
 
-ON_LineCurve::ON_LineCurve(const ON_Line& line) : m_line(line), m_t(ON_CurveDetail::LineDomain(line)) {}
+ON_LineCurve::ON_LineCurve(const ON_Line& line)
+    : m_line(line), m_t(ON_CurveDetail::LineDomain(line))
+{
+}
 
 ON_LineCurve::ON_LineCurve(const ON_3dPoint& from, const ON_3dPoint& to)
     : ON_LineCurve(ON_Line(from, to))

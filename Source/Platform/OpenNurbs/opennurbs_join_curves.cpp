@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-using namespace ON_JoinDetail;
+using ON_JoinDetail::Chain;
+using ON_JoinDetail::Chains;
 
 int ON_JoinCurves(const ON_SimpleArray<const ON_Curve*>& InCurves,
                   ON_SimpleArray<ON_Curve*>& OutCurves, double join_tol, bool bPreserveDirection,
@@ -62,7 +63,7 @@ int ON_JoinCurves(const ON_SimpleArray<const ON_Curve*>& InCurves,
         ends.push_back(curve->PointAtStart());
         ends.push_back(curve->PointAtEnd());
     }
-    const Chains chains = JoinEnds(ends, join_tol, bPreserveDirection);
+    const Chains chains = ON_JoinDetail::JoinEnds(ends, join_tol, bPreserveDirection);
     Chain chain;
     for (int slot = 1; slot <= chains.SlotCount(); ++slot)
     {
@@ -71,8 +72,8 @@ int ON_JoinCurves(const ON_SimpleArray<const ON_Curve*>& InCurves,
             continue;
         for (const std::pair<int, bool>& c : chain)
             record(origin[size_t(c.first)]);
-        Orient(chain, bPreserveDirection);
-        OutCurves.Append(JoinChain(
+        ON_JoinDetail::Orient(chain, bPreserveDirection);
+        OutCurves.Append(ON_JoinDetail::JoinChain(
             chain, [&](int k) { return std::move(open[size_t(k)]); }, join_tol));
     }
     for (int k = 0; k < int(open.size()); ++k)
@@ -89,7 +90,7 @@ int ON_JoinCurves(const ON_SimpleArray<const ON_Curve*>& InCurves,
     for (int i = 0; i < OutCurves.Count(); ++i)
     {
         if (OutCurves[i])
-            CloseIfClosable(*OutCurves[i], join_tol);
+            ON_JoinDetail::CloseIfClosable(*OutCurves[i], join_tol);
     }
     return OutCurves.Count() - base;
 }

@@ -13,9 +13,12 @@
 #include <utility>
 #include <vector>
 
+using ON_JoinDetail::Chain;
+using ON_JoinDetail::Chains;
+using ON_JoinDetail::EndOf;
+
 namespace
 {
-using namespace ON_JoinDetail;
 
 bool IsFinite(const ON_3dPoint& p)
 {
@@ -145,11 +148,11 @@ void ON_JoinLines(const ON_SimpleArray<ON_Line>& lines, double join_tol,
     for (int k = 0; k < count; ++k)
     {
         // A line curve's domain starts at 0, where it evaluates to the line's point at 0.
-        ends[size_t(EndOf(k, Start))] = lines[k].PointAt(0.0);
-        ends[size_t(EndOf(k, End))] = lines[k].PointAt(1.0);
+        ends[size_t(EndOf(k, ON_JoinDetail::Start))] = lines[k].PointAt(0.0);
+        ends[size_t(EndOf(k, ON_JoinDetail::End))] = lines[k].PointAt(1.0);
         domains[size_t(k)] = ON_CurveDetail::LineDomain(lines[k]);
     }
-    const Chains chains = JoinEnds(ends, join_tol, false);
+    const Chains chains = ON_JoinDetail::JoinEnds(ends, join_tol, false);
 
     Chain chain;
     Segments segments;
@@ -158,7 +161,7 @@ void ON_JoinLines(const ON_SimpleArray<ON_Line>& lines, double join_tol,
         chains.Walk(slot, chain);
         if (chain.size() < 2)
             continue;
-        Orient(chain, false);
+        ON_JoinDetail::Orient(chain, false);
         // A closed chain starts with its lowest-numbered line; the last pass over the output
         // leaves it as it is while it is still closed then.
         const int seam = int(std::min_element(chain.begin(), chain.end()) - chain.begin());
@@ -175,9 +178,9 @@ void ON_JoinLines(const ON_SimpleArray<ON_Line>& lines, double join_tol,
         {
             // Ends that meet only within the tolerance, open chains, points that are not finite
             // and curves that pass through their start: the poly curve decides.
-            const std::unique_ptr<ON_PolyCurve> joined(JoinChain(
+            const std::unique_ptr<ON_PolyCurve> joined(ON_JoinDetail::JoinChain(
                 chain, [&](int k) { return std::make_unique<ON_LineCurve>(lines[k]); }, join_tol));
-            CloseIfClosable(*joined, join_tol);
+            ON_JoinDetail::CloseIfClosable(*joined, join_tol);
             if (joined->Count() == 0)
                 continue;
             PointsOf(*joined, polyline);

@@ -34,16 +34,18 @@ class Segments
 {
 public:
     // Lays out the chain; false where a point or a parameter is not finite.
-    bool LayOut(const Chain& chain, const ON_SimpleArray<ON_Line>& lines,
-                const std::vector<ON_Interval>& domains)
+    bool LayOut(const Chain& chain, const ON_SimpleArray<ON_Line>& lines)
     {
         m_line.clear();
         m_domain.clear();
         m_t.clear();
+        m_line.reserve(chain.size());
+        m_domain.reserve(chain.size());
+        m_t.reserve(chain.size() + 1);
         for (const std::pair<int, bool>& c : chain)
         {
             ON_Line line = lines[c.first];
-            ON_Interval domain = domains[size_t(c.first)];
+            ON_Interval domain = ON_CurveDetail::LineDomain(line);
             if (c.second)
             {
                 line.Reverse();
@@ -144,13 +146,11 @@ void ON_JoinLines(const ON_SimpleArray<ON_Line>& lines, double join_tol,
 {
     const int count = lines.Count();
     std::vector<ON_3dPoint> ends(2 * size_t(count));
-    std::vector<ON_Interval> domains(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k)
     {
         // A line curve's domain starts at 0, where it evaluates to the line's point at 0.
         ends[size_t(EndOf(k, ON_JoinDetail::Start))] = lines[k].PointAt(0.0);
         ends[size_t(EndOf(k, ON_JoinDetail::End))] = lines[k].PointAt(1.0);
-        domains[size_t(k)] = ON_CurveDetail::LineDomain(lines[k]);
     }
     const Chains chains = ON_JoinDetail::JoinEnds(ends, join_tol, false);
 
@@ -165,7 +165,7 @@ void ON_JoinLines(const ON_SimpleArray<ON_Line>& lines, double join_tol,
         // A closed chain starts with its lowest-numbered line; the last pass over the output
         // leaves it as it is while it is still closed then.
         const int seam = int(std::min_element(chain.begin(), chain.end()) - chain.begin());
-        bool closed = segments.LayOut(chain, lines, domains) && segments.IsClosed();
+        bool closed = segments.LayOut(chain, lines) && segments.IsClosed();
         if (closed)
         {
             segments.MoveSeam(seam);

@@ -39,9 +39,6 @@ public:
         m_line.clear();
         m_domain.clear();
         m_t.clear();
-        m_line.reserve(chain.size());
-        m_domain.reserve(chain.size());
-        m_t.reserve(chain.size() + 1);
         for (const std::pair<int, bool>& c : chain)
         {
             ON_Line line = lines[c.first];

@@ -88,6 +88,37 @@ std::uint64_t PlaneKey(const ON_3fPoint& p)
     return std::uint64_t{OrderedBits(p.x)} << 32 | OrderedBits(p.y);
 }
 
+// Whether every sum of up to terms coordinates along one axis, each taken as a double, is exact
+// whatever the order of its terms. A float whose biased exponent is e (1 for a subnormal) is a
+// multiple of 2^(e - 150) below 2^(e - 126); so when the nonzero coordinates along an axis have
+// exponents from lo to hi, each partial sum is a multiple of 2^(lo - 150) below
+// terms * 2^(hi - 126), which a double holds exactly while that is at most 2^(lo - 97). A
+// coordinate that is not finite is left to the ordered sum.
+bool SumsAreExactInAnyOrder(const ON_3fPoint* v, std::size_t count, std::size_t terms)
+{
+    int spread = 29; // hi - lo may reach 29 less the bits of terms
+    for (; terms > 1; terms = (terms + 1) / 2)
+        --spread;
+    int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
+    static_assert(sizeof(ON_3fPoint) == 3 * sizeof(std::uint32_t), "three packed floats");
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        std::uint32_t bits[3];
+        std::memcpy(bits, &v[i], sizeof bits);
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            const int exponent = static_cast<int>(bits[axis] >> 23 & 0xFF);
+            const bool zero = (bits[axis] & 0x7FFFFFFF) == 0;
+            lo[axis] = std::min(lo[axis], zero ? 255 : std::max(exponent, 1));
+            hi[axis] = std::max(hi[axis], zero ? 0 : exponent);
+        }
+    }
+    for (int axis = 0; axis < 3; ++axis)
+        if (hi[axis] == 255 || hi[axis] - lo[axis] > spread)
+            return false;
+    return true;
+}
+
 // Calls visit(vertex, corner, before, after) for each corner of every index-valid face, with its
 // vertex and the first vertices at the corner and at the corners before and after it around the
 // face: each side of the face is met from both of its ends. A triangle's repeated last index is
@@ -136,23 +167,20 @@ MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
     const std::size_t room =
         std::max(PositionTableSize(count), 8 * static_cast<std::size_t>(mesh.FaceCount()));
     // The widest arrays first, so that each is aligned.
-    const std::size_t key_bytes = vertex_count * sizeof(std::uint64_t);
     const std::size_t start_bytes = (vertex_count + 1) * sizeof(std::size_t);
     const std::size_t position_bytes = vertex_count * sizeof(ON_3fPoint);
-    const std::size_t int_offset = key_bytes + start_bytes + position_bytes;
+    const std::size_t int_offset = start_bytes + position_bytes;
     const std::size_t bytes = int_offset + (2 * vertex_count + room) * sizeof(int);
     m_block.reset(new unsigned char[bytes]);
     ON_AdviseHugePages(m_block.get(), bytes);
-    m_plane_key = reinterpret_cast<std::uint64_t*>(m_block.get());
-    m_start = reinterpret_cast<std::size_t*>(m_block.get() + key_bytes);
-    m_positions = reinterpret_cast<ON_3fPoint*>(m_block.get() + key_bytes + start_bytes);
+    m_start = reinterpret_cast<std::size_t*>(m_block.get());
+    m_positions = reinterpret_cast<ON_3fPoint*>(m_block.get() + start_bytes);
     m_first = reinterpret_cast<int*>(m_block.get() + int_offset);
     m_stamp = reinterpret_cast<unsigned*>(m_first + vertex_count);
     m_ends = m_first + 2 * vertex_count;
     m_vertex_count = vertex_count;
     std::fill_n(m_stamp, vertex_count, 0u);
     std::copy_n(mesh.m_V.Array(), count, m_positions);
-    std::transform(m_positions, m_positions + count, m_plane_key, PlaneKey);
     FindFirstVerticesAtPositions(m_positions, count, m_first, m_ends);
 
     // Each first vertex's far ends counted at its own entry, then the counts turned into the
@@ -187,6 +215,37 @@ MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
                       m_start[corner] = start;
                   });
     m_list.resize(most);
+    if (!SumsAreExactInAnyOrder(m_positions, vertex_count, most + 1))
+    {
+        m_plane_key.resize(vertex_count);
+        std::transform(m_positions, m_positions + count, m_plane_key.begin(), PlaneKey);
+    }
+}
+
+void MeshVertexNeighbours::SortByPosition(int* list, int count) const
+{
+    const std::uint64_t* key = m_plane_key.data();
+    const ON_3fPoint* v = m_positions;
+    // Whether a, whose plane key is key_a, comes before b.
+    const auto before = [key, v](int a, std::uint64_t key_a, int b)
+    {
+        if (key_a != key[b])
+            return key_a < key[b];
+        return key_a == UINT64_MAX ? a < b : v[a].z < v[b].z;
+    };
+    // The few neighbours of most vertices sorted in place, without the general sort's set-up.
+    if (count > 16)
+        std::sort(list, list + count, [&](int a, int b) { return before(a, key[a], b); });
+    else
+        for (int i = 1; i < count; ++i)
+        {
+            const int item = list[i];
+            const std::uint64_t item_key = key[item];
+            int j = i;
+            for (; j > 0 && before(item, item_key, list[j - 1]); --j)
+                list[j] = list[j - 1];
+            list[j] = item;
+        }
 }
 
 ON_3dPoint MeshVertexNeighbours::Mean(int first)
@@ -209,28 +268,10 @@ ON_3dPoint MeshVertexNeighbours::Mean(int first)
         count += static_cast<int>(stamp[*end] != call);
         stamp[*end] = call;
     }
-    const std::uint64_t* key = m_plane_key;
+    // The order matters only where a sum can round.
+    if (!m_plane_key.empty())
+        SortByPosition(list, count);
     const ON_3fPoint* v = m_positions;
-    // Whether a, whose plane key is key_a, comes before b.
-    const auto before = [key, v](int a, std::uint64_t key_a, int b)
-    {
-        if (key_a != key[b])
-            return key_a < key[b];
-        return key_a == UINT64_MAX ? a < b : v[a].z < v[b].z;
-    };
-    // The few neighbours of most vertices sorted in place, without the general sort's set-up.
-    if (count > 16)
-        std::sort(list, list + count, [&](int a, int b) { return before(a, key[a], b); });
-    else
-        for (int i = 1; i < count; ++i)
-        {
-            const int item = list[i];
-            const std::uint64_t item_key = key[item];
-            int j = i;
-            for (; j > 0 && before(item, item_key, list[j - 1]); --j)
-                list[j] = list[j - 1];
-            list[j] = item;
-        }
     double x = 0.0, y = 0.0, z = 0.0;
     const auto add = [&](int vi)
     {

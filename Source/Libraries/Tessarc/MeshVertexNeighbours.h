@@ -40,12 +40,12 @@ public:
     ON_3dPoint Mean(int first);
 
 private:
+    // Sorts the vertices of the list into dictionary order of position.
+    void SortByPosition(int* list, int count) const;
+
     std::size_t m_vertex_count;
     // One block for the arrays, each with an entry per vertex but m_start (one more) and m_ends.
     std::unique_ptr<unsigned char[]> m_block;
-    // For each vertex a key that orders positions by x, then y (the order of the neighbours, with z
-    // after them).
-    std::uint64_t* m_plane_key;
     ON_3fPoint* m_positions;
     int* m_first;
     // The far ends of the sides at each first vertex's position, one for each face side:
@@ -60,4 +60,7 @@ private:
     bool m_faces_use_every_vertex = false;
     // Room for the neighbours that Mean gathers.
     std::vector<int> m_list;
+    // For each vertex a key that orders positions by x, then y (the order of the neighbours, with z
+    // after them); none when the order of a mean's terms cannot change its sums.
+    std::vector<std::uint64_t> m_plane_key;
 };

@@ -484,6 +484,29 @@ TEST_F(LmrMeshRefinement, SmoothOfAVertexWithManyNeighboursSumsThemInPositionOrd
     }
 }
 
+TEST_F(LmrMeshRefinement, SmoothSumsInPositionOrderWhereTheSumsRound)
+{
+    // Two neighbouring rim coordinates along one axis, opposite and far larger than the rest,
+    // make the sums along it round: whether the small terms are lost or kept depends on where
+    // the large ones come among them, so only the order by position gives the described result.
+    const auto set = [](ON_3fPoint& p, int axis, float value) {
+        (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = value;
+    };
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        SCOPED_TRACE(axis);
+        ON_Mesh fan = WideFan(9);
+        set(fan.m_V[2], axis, 1e17f);
+        set(fan.m_V[3], axis, -1e17f);
+        for (const double factor : {1.0, 0.4})
+        {
+            ON_Mesh mesh = fan;
+            ASSERT_EQ(LmrMesh::Smooth(mesh, factor), 1);
+            EXPECT_TRUE(SameMesh(mesh, SmoothAsDescribed(fan, factor)));
+        }
+    }
+}
+
 TEST_F(LmrMeshRefinement, SmoothIgnoresAFaceWithAMissingCornerAndDropsIt)
 {
     // A face naming a vertex that does not exist joins nothing; the refresh drops it, and the

@@ -99,7 +99,9 @@ bool SumsAreExactInAnyOrder(const ON_3fPoint* v, std::size_t count, std::size_t 
     int spread = 29; // hi - lo may reach 29 less the bits of terms
     for (; terms > 1; terms = (terms + 1) / 2)
         --spread;
-    int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
+    // Along each axis the least magnitude bits of a nonzero coordinate less one (zero wraps to
+    // the largest) and the most: the exponents are their bits from 23 up.
+    std::uint32_t least[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX}, most[3] = {0, 0, 0};
     static_assert(sizeof(ON_3fPoint) == 3 * sizeof(std::uint32_t), "three packed floats");
     for (std::size_t i = 0; i < count; ++i)
     {
@@ -107,15 +109,20 @@ bool SumsAreExactInAnyOrder(const ON_3fPoint* v, std::size_t count, std::size_t 
         std::memcpy(bits, &v[i], sizeof bits);
         for (int axis = 0; axis < 3; ++axis)
         {
-            const int exponent = static_cast<int>(bits[axis] >> 23 & 0xFF);
-            const bool zero = (bits[axis] & 0x7FFFFFFF) == 0;
-            lo[axis] = std::min(lo[axis], zero ? 255 : std::max(exponent, 1));
-            hi[axis] = std::max(hi[axis], zero ? 0 : exponent);
+            const std::uint32_t magnitude = bits[axis] & 0x7FFFFFFF;
+            least[axis] = std::min(least[axis], magnitude - 1);
+            most[axis] = std::max(most[axis], magnitude);
         }
     }
     for (int axis = 0; axis < 3; ++axis)
-        if (hi[axis] == 255 || hi[axis] - lo[axis] > spread)
+    {
+        if (least[axis] == UINT32_MAX)
+            continue; // zeros only
+        const int lo = std::max(static_cast<int>((least[axis] + 1) >> 23), 1);
+        const int hi = static_cast<int>(most[axis] >> 23);
+        if (hi == 255 || hi - lo > spread)
             return false;
+    }
     return true;
 }
 
@@ -185,13 +192,13 @@ MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
 
     // Each first vertex's far ends counted at its own entry, then the counts turned into the
     // ends of the runs, which the filling moves back to their starts. A corner whose neighbour
-    // lies at its own position has no side to it. The stamps of the vertices at corners meanwhile
-    // become 1, which no list takes.
+    // lies at its own position lists itself, which Mean passes over. The stamps of the vertices
+    // at corners meanwhile become 1, which no list takes.
     std::fill_n(m_start, vertex_count + 1, 0);
     const int skipped = ForEachCorner(mesh, m_first, true,
-                                      [&](int vertex, int corner, int before, int after)
+                                      [&](int vertex, int corner, int, int)
                                       {
-                                          m_start[corner] += (before != corner) + (after != corner);
+                                          m_start[corner] += 2;
                                           m_stamp[vertex] = 1;
                                       });
     m_call = 1;
@@ -207,12 +214,9 @@ MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
     ForEachCorner(mesh, m_first, skipped != 0,
                   [&](int, int corner, int before, int after)
                   {
-                      std::size_t start = m_start[corner];
-                      if (before != corner)
-                          m_ends[--start] = before;
-                      if (after != corner)
-                          m_ends[--start] = after;
-                      m_start[corner] = start;
+                      const std::size_t start = m_start[corner] -= 2;
+                      m_ends[start] = after;
+                      m_ends[start + 1] = before;
                   });
     m_list.resize(most);
     if (!SumsAreExactInAnyOrder(m_positions, vertex_count, most + 1))
@@ -258,7 +262,8 @@ ON_3dPoint MeshVertexNeighbours::Mean(int first)
     }
     const unsigned call = m_call;
     unsigned* stamp = m_stamp;
-    // Each far end once: an interior side is listed by both of its faces.
+    // Each far end once, and not first itself: an interior side is listed by both of its faces.
+    stamp[first] = call;
     int* list = m_list.data();
     int count = 0;
     for (const int *end = m_ends + m_start[first], *last = m_ends + m_start[first + 1]; end != last;

@@ -35,24 +35,40 @@ std::size_t PositionHash(const ON_3fPoint& p)
 
 namespace
 {
+// At most a quarter full: a collision compares the position of another vertex, far away in
+// memory, which costs more than the larger table.
 std::size_t PositionTableSize(int vertex_count)
 {
     std::size_t size = 16;
-    while (size < 2 * static_cast<std::size_t>(vertex_count))
+    while (size < 4 * static_cast<std::size_t>(vertex_count))
         size *= 2;
     return size;
 }
 
 // FirstVerticesAtPositions of the positions v, written to first, with table
 // (PositionTableSize entries) as room: an open-addressing table of the positions seen, filled in
-// vertex order.
+// vertex order. Each position's slot is found some vertices ahead and fetched meanwhile, as the
+// slots of a large table lie far apart in memory.
 void FindFirstVerticesAtPositions(const ON_3fPoint* v, int count, int* first, int* table)
 {
     const std::size_t size = PositionTableSize(count);
     std::fill_n(table, size, -1);
+    constexpr int ahead = 16;
+    std::size_t slots[ahead];
+    const auto look_ahead = [&](int vi)
+    {
+        if (vi >= count)
+            return;
+        const std::size_t slot = PositionHash(v[vi]) & (size - 1);
+        slots[vi % ahead] = slot;
+        __builtin_prefetch(&table[slot]);
+    };
+    for (int vi = 0; vi < ahead; ++vi)
+        look_ahead(vi);
     for (int vi = 0; vi < count; ++vi)
     {
-        std::size_t slot = PositionHash(v[vi]) & (size - 1);
+        std::size_t slot = slots[vi % ahead];
+        look_ahead(vi + ahead);
         while (table[slot] >= 0 && !(v[table[slot]] == v[vi]))
             slot = (slot + 1) & (size - 1);
         if (table[slot] < 0)

@@ -280,18 +280,8 @@ ON_3dPoint MeshVertexNeighbours::Mean(int first)
     unsigned* stamp = m_stamp;
     // Each far end once, and not first itself: an interior side is listed by both of its faces.
     stamp[first] = call;
-    int* list = m_list.data();
-    int count = 0;
-    for (const int *end = m_ends + m_start[first], *last = m_ends + m_start[first + 1]; end != last;
-         ++end)
-    {
-        list[count] = *end;
-        count += static_cast<int>(stamp[*end] != call);
-        stamp[*end] = call;
-    }
-    // The order matters only where a sum can round.
-    if (!m_plane_key.empty())
-        SortByPosition(list, count);
+    const int* end = m_ends + m_start[first];
+    const int* const last = m_ends + m_start[first + 1];
     const ON_3fPoint* v = m_positions;
     double x = 0.0, y = 0.0, z = 0.0;
     const auto add = [&](int vi)
@@ -302,7 +292,30 @@ ON_3dPoint MeshVertexNeighbours::Mean(int first)
         z += p.z;
     };
     add(first);
-    for (int i = 0; i < count; ++i)
-        add(list[i]);
+    int count = 0;
+    if (m_plane_key.empty())
+    {
+        // No sum can round: each far end is added where it is first met.
+        for (; end != last; ++end)
+            if (stamp[*end] != call)
+            {
+                stamp[*end] = call;
+                add(*end);
+                ++count;
+            }
+    }
+    else
+    {
+        int* list = m_list.data();
+        for (; end != last; ++end)
+        {
+            list[count] = *end;
+            count += static_cast<int>(stamp[*end] != call);
+            stamp[*end] = call;
+        }
+        SortByPosition(list, count);
+        for (int i = 0; i < count; ++i)
+            add(list[i]);
+    }
     return ON_3dPoint(x / (count + 1), y / (count + 1), z / (count + 1));
 }

@@ -234,9 +234,9 @@ MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
                       m_ends[start] = after;
                       m_ends[start + 1] = before;
                   });
-    m_list.resize(most);
     if (!SumsAreExactInAnyOrder(m_positions, vertex_count, most + 1))
     {
+        m_list.resize(most);
         m_plane_key.resize(vertex_count);
         std::transform(m_positions, m_positions + count, m_plane_key.begin(), PlaneKey);
     }

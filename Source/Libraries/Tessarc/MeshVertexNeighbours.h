@@ -58,9 +58,9 @@ private:
     unsigned m_call = 0;
     unsigned* m_stamp;
     bool m_faces_use_every_vertex = false;
-    // Room for the neighbours that Mean gathers.
+    // Where the order of a mean's terms can change its sums, room for the neighbours that Mean
+    // sorts, and for each vertex a key that orders positions by x, then y (the order of the
+    // neighbours, with z after them); else neither.
     std::vector<int> m_list;
-    // For each vertex a key that orders positions by x, then y (the order of the neighbours, with z
-    // after them); none when the order of a mean's terms cannot change its sums.
     std::vector<std::uint64_t> m_plane_key;
 };

@@ -493,18 +493,19 @@ TEST_F(LmrMeshRefinement, SmoothSumsInPositionOrderWhereTheSumsRound)
         (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = value;
     };
     for (int axis = 0; axis < 3; ++axis)
-    {
-        SCOPED_TRACE(axis);
-        ON_Mesh fan = WideFan(9);
-        set(fan.m_V[2], axis, 1e17f);
-        set(fan.m_V[3], axis, -1e17f);
-        for (const double factor : {1.0, 0.4})
+        for (const int rim : {2, 8}) // among the first vertices, and the last
         {
-            ON_Mesh mesh = fan;
-            ASSERT_EQ(LmrMesh::Smooth(mesh, factor), 1);
-            EXPECT_TRUE(SameMesh(mesh, SmoothAsDescribed(fan, factor)));
+            SCOPED_TRACE(testing::Message() << "axis " << axis << ", rim vertex " << rim);
+            ON_Mesh fan = WideFan(9);
+            set(fan.m_V[rim], axis, 1e17f);
+            set(fan.m_V[rim + 1], axis, -1e17f);
+            for (const double factor : {1.0, 0.4})
+            {
+                ON_Mesh mesh = fan;
+                ASSERT_EQ(LmrMesh::Smooth(mesh, factor), 1);
+                EXPECT_TRUE(SameMesh(mesh, SmoothAsDescribed(fan, factor)));
+            }
         }
-    }
 }
 
 TEST_F(LmrMeshRefinement, SmoothIgnoresAFaceWithAMissingCornerAndDropsIt)

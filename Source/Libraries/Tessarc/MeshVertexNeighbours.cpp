@@ -116,47 +116,26 @@ bool SumsAreExactInAnyOrder(const ON_3fPoint* v, std::size_t count, std::size_t 
     for (; terms > 1; terms = (terms + 1) / 2)
         --spread;
     // Along each axis the least magnitude bits of a nonzero coordinate less one (zero wraps to
-    // the largest) and the most: the exponents are their bits from 23 up. The coordinates go
-    // twelve at a time, four points' worth, in lanes that the vector units take side by side.
-    constexpr std::size_t lanes = 12;
-    std::int32_t least[lanes], most[lanes];
-    std::fill_n(least, lanes, INT32_MAX);
-    std::fill_n(most, lanes, 0);
-    const auto take = [&](std::size_t lane, std::int32_t bits)
+    // the largest) and the most: the exponents are their bits from 23 up.
+    std::uint32_t least[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX}, most[3] = {0, 0, 0};
+    static_assert(sizeof(ON_3fPoint) == 3 * sizeof(std::uint32_t), "three packed floats");
+    for (std::size_t i = 0; i < count; ++i)
     {
-        const std::int32_t magnitude = bits & INT32_MAX;
-        const std::int32_t below = (magnitude - 1) & INT32_MAX;
-        least[lane] = below < least[lane] ? below : least[lane];
-        most[lane] = magnitude > most[lane] ? magnitude : most[lane];
-    };
-    static_assert(sizeof(ON_3fPoint) == 3 * sizeof(std::int32_t), "three packed floats");
-    const auto* bytes = reinterpret_cast<const unsigned char*>(v);
-    const std::size_t coordinates = 3 * count;
-    std::size_t c = 0;
-    for (; c + lanes <= coordinates; c += lanes)
-    {
-        std::int32_t bits[lanes];
-        std::memcpy(bits, bytes + c * sizeof(std::int32_t), sizeof bits);
-        for (std::size_t lane = 0; lane < lanes; ++lane)
-            take(lane, bits[lane]);
-    }
-    for (; c < coordinates; ++c)
-    {
-        std::int32_t bits;
-        std::memcpy(&bits, bytes + c * sizeof bits, sizeof bits);
-        take(c % lanes, bits);
-    }
-    for (std::size_t lane = 3; lane < lanes; ++lane)
-    {
-        least[lane % 3] = std::min(least[lane % 3], least[lane]);
-        most[lane % 3] = std::max(most[lane % 3], most[lane]);
+        std::uint32_t bits[3];
+        std::memcpy(bits, &v[i], sizeof bits);
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            const std::uint32_t magnitude = bits[axis] & 0x7FFFFFFF;
+            least[axis] = std::min(least[axis], magnitude - 1);
+            most[axis] = std::max(most[axis], magnitude);
+        }
     }
     for (int axis = 0; axis < 3; ++axis)
     {
-        if (least[axis] == INT32_MAX)
+        if (least[axis] == UINT32_MAX)
             continue; // zeros only
-        const int lo = std::max((least[axis] + 1) >> 23, 1);
-        const int hi = most[axis] >> 23;
+        const int lo = std::max(static_cast<int>((least[axis] + 1) >> 23), 1);
+        const int hi = static_cast<int>(most[axis] >> 23);
         if (hi == 255 || hi - lo > spread)
             return false;
     }

@@ -65,20 +65,21 @@ int FindVertexByPosition(const ON_Mesh& mesh, const ON_3dPoint& point)
 
 namespace
 {
-// Whether no two of the Count corners share a position (float equality, so 0 and -0 are one
-// position and a NaN coordinate makes a position equal to none).
-template <int Count> bool HasDistinctCorners(const ON_3fPoint* corners)
+// Whether no two of the Count corners, the positions v[corner[k]], share a position (float
+// equality, so 0 and -0 are one position and a NaN coordinate makes a position equal to none).
+// Read in place, without copying the corners.
+template <int Count> bool HasDistinctCorners(const ON_3fPoint* v, const int* corner)
 {
     for (int a = 0; a < Count; ++a)
         for (int b = a + 1; b < Count; ++b)
-            if (corners[a] == corners[b])
+            if (v[corner[a]] == v[corner[b]])
                 return false;
     return true;
 }
 
-bool HasDistinctCorners(const ON_3fPoint* corners, int cornerCount)
+bool HasDistinctCorners(const ON_3fPoint* v, const int* corner, int cornerCount)
 {
-    return cornerCount == 3 ? HasDistinctCorners<3>(corners) : HasDistinctCorners<4>(corners);
+    return cornerCount == 3 ? HasDistinctCorners<3>(v, corner) : HasDistinctCorners<4>(v, corner);
 }
 
 // Whether Compact keeps every face of a mesh whose faces are index-valid: no face has two
@@ -87,12 +88,8 @@ bool FacesHaveDistinctCorners(const ON_Mesh& mesh)
 {
     const ON_3fPoint* v = mesh.m_V.Array();
     for (int fi = 0; fi < mesh.FaceCount(); ++fi)
-    {
-        const int* vi = mesh.m_F[fi].vi;
-        const ON_3fPoint corners[4] = {v[vi[0]], v[vi[1]], v[vi[2]], v[vi[3]]};
-        if (!HasDistinctCorners(corners, CornerCount(mesh.m_F[fi])))
+        if (!HasDistinctCorners(v, mesh.m_F[fi].vi, CornerCount(mesh.m_F[fi])))
             return false;
-    }
     return true;
 }
 
@@ -137,7 +134,7 @@ bool AppendPiece(ON_Mesh& mesh, const ON_3dPoint* corners, int cornerCount)
     // A face on distinct positions is one a refresh leaves as it is, and its topology is valid:
     // such a piece goes straight in, without building it as a mesh of its own (every face of a
     // subdivision takes this path).
-    if (HasDistinctCorners(positions, cornerCount) && HasOnlyPositions(mesh))
+    if (HasDistinctCorners(positions, face.vi, cornerCount) && HasOnlyPositions(mesh))
     {
         mesh.DestroyTopology();
         mesh.DestroyPartition();

@@ -35,24 +35,40 @@ std::size_t PositionHash(const ON_3fPoint& p)
 
 namespace
 {
+// At most a quarter full: a collision compares the position of another vertex, far away in
+// memory, which costs more than the larger table.
 std::size_t PositionTableSize(int vertex_count)
 {
     std::size_t size = 16;
-    while (size < 2 * static_cast<std::size_t>(vertex_count))
+    while (size < 4 * static_cast<std::size_t>(vertex_count))
         size *= 2;
     return size;
 }
 
 // FirstVerticesAtPositions of the positions v, written to first, with table
 // (PositionTableSize entries) as room: an open-addressing table of the positions seen, filled in
-// vertex order.
+// vertex order. Each position's slot is found some vertices ahead and fetched meanwhile, as the
+// slots of a large table lie far apart in memory.
 void FindFirstVerticesAtPositions(const ON_3fPoint* v, int count, int* first, int* table)
 {
     const std::size_t size = PositionTableSize(count);
     std::fill_n(table, size, -1);
+    constexpr int ahead = 16;
+    std::size_t slots[ahead];
+    const auto look_ahead = [&](int vi)
+    {
+        if (vi >= count)
+            return;
+        const std::size_t slot = PositionHash(v[vi]) & (size - 1);
+        slots[vi % ahead] = slot;
+        __builtin_prefetch(&table[slot]);
+    };
+    for (int vi = 0; vi < ahead; ++vi)
+        look_ahead(vi);
     for (int vi = 0; vi < count; ++vi)
     {
-        std::size_t slot = PositionHash(v[vi]) & (size - 1);
+        std::size_t slot = slots[vi % ahead];
+        look_ahead(vi + ahead);
         while (table[slot] >= 0 && !(v[table[slot]] == v[vi]))
             slot = (slot + 1) & (size - 1);
         if (table[slot] < 0)
@@ -86,6 +102,44 @@ std::uint64_t PlaneKey(const ON_3fPoint& p)
     if (HasNaN(p))
         return UINT64_MAX;
     return std::uint64_t{OrderedBits(p.x)} << 32 | OrderedBits(p.y);
+}
+
+// Whether every sum of up to terms coordinates along one axis, each taken as a double, is exact
+// whatever the order of its terms. A float whose biased exponent is e (1 for a subnormal) is a
+// multiple of 2^(e - 150) below 2^(e - 126); so when the nonzero coordinates along an axis have
+// exponents from lo to hi, each partial sum is a multiple of 2^(lo - 150) below
+// terms * 2^(hi - 126), which a double holds exactly while that is at most 2^(lo - 97). A
+// coordinate that is not finite is left to the ordered sum.
+bool SumsAreExactInAnyOrder(const ON_3fPoint* v, std::size_t count, std::size_t terms)
+{
+    int spread = 29; // hi - lo may reach 29 less the bits of terms
+    for (; terms > 1; terms = (terms + 1) / 2)
+        --spread;
+    // Along each axis the least magnitude bits of a nonzero coordinate less one (zero wraps to
+    // the largest) and the most: the exponents are their bits from 23 up.
+    std::uint32_t least[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX}, most[3] = {0, 0, 0};
+    static_assert(sizeof(ON_3fPoint) == 3 * sizeof(std::uint32_t), "three packed floats");
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        std::uint32_t bits[3];
+        std::memcpy(bits, &v[i], sizeof bits);
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            const std::uint32_t magnitude = bits[axis] & 0x7FFFFFFF;
+            least[axis] = std::min(least[axis], magnitude - 1);
+            most[axis] = std::max(most[axis], magnitude);
+        }
+    }
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        if (least[axis] == UINT32_MAX)
+            continue; // zeros only
+        const int lo = std::max(static_cast<int>((least[axis] + 1) >> 23), 1);
+        const int hi = static_cast<int>(most[axis] >> 23);
+        if (hi == 255 || hi - lo > spread)
+            return false;
+    }
+    return true;
 }
 
 // Calls visit(vertex, corner, before, after) for each corner of every index-valid face, with its
@@ -136,34 +190,31 @@ MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
     const std::size_t room =
         std::max(PositionTableSize(count), 8 * static_cast<std::size_t>(mesh.FaceCount()));
     // The widest arrays first, so that each is aligned.
-    const std::size_t key_bytes = vertex_count * sizeof(std::uint64_t);
     const std::size_t start_bytes = (vertex_count + 1) * sizeof(std::size_t);
     const std::size_t position_bytes = vertex_count * sizeof(ON_3fPoint);
-    const std::size_t int_offset = key_bytes + start_bytes + position_bytes;
+    const std::size_t int_offset = start_bytes + position_bytes;
     const std::size_t bytes = int_offset + (2 * vertex_count + room) * sizeof(int);
     m_block.reset(new unsigned char[bytes]);
     ON_AdviseHugePages(m_block.get(), bytes);
-    m_plane_key = reinterpret_cast<std::uint64_t*>(m_block.get());
-    m_start = reinterpret_cast<std::size_t*>(m_block.get() + key_bytes);
-    m_positions = reinterpret_cast<ON_3fPoint*>(m_block.get() + key_bytes + start_bytes);
+    m_start = reinterpret_cast<std::size_t*>(m_block.get());
+    m_positions = reinterpret_cast<ON_3fPoint*>(m_block.get() + start_bytes);
     m_first = reinterpret_cast<int*>(m_block.get() + int_offset);
     m_stamp = reinterpret_cast<unsigned*>(m_first + vertex_count);
     m_ends = m_first + 2 * vertex_count;
     m_vertex_count = vertex_count;
     std::fill_n(m_stamp, vertex_count, 0u);
     std::copy_n(mesh.m_V.Array(), count, m_positions);
-    std::transform(m_positions, m_positions + count, m_plane_key, PlaneKey);
     FindFirstVerticesAtPositions(m_positions, count, m_first, m_ends);
 
     // Each first vertex's far ends counted at its own entry, then the counts turned into the
     // ends of the runs, which the filling moves back to their starts. A corner whose neighbour
-    // lies at its own position has no side to it. The stamps of the vertices at corners meanwhile
-    // become 1, which no list takes.
+    // lies at its own position lists itself, which Mean passes over. The stamps of the vertices
+    // at corners meanwhile become 1, which no list takes.
     std::fill_n(m_start, vertex_count + 1, 0);
     const int skipped = ForEachCorner(mesh, m_first, true,
-                                      [&](int vertex, int corner, int before, int after)
+                                      [&](int vertex, int corner, int, int)
                                       {
-                                          m_start[corner] += (before != corner) + (after != corner);
+                                          m_start[corner] += 2;
                                           m_stamp[vertex] = 1;
                                       });
     m_call = 1;
@@ -179,37 +230,21 @@ MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
     ForEachCorner(mesh, m_first, skipped != 0,
                   [&](int, int corner, int before, int after)
                   {
-                      std::size_t start = m_start[corner];
-                      if (before != corner)
-                          m_ends[--start] = before;
-                      if (after != corner)
-                          m_ends[--start] = after;
-                      m_start[corner] = start;
+                      const std::size_t start = m_start[corner] -= 2;
+                      m_ends[start] = after;
+                      m_ends[start + 1] = before;
                   });
-    m_list.resize(most);
+    if (!SumsAreExactInAnyOrder(m_positions, vertex_count, most + 1))
+    {
+        m_list.resize(most);
+        m_plane_key.resize(vertex_count);
+        std::transform(m_positions, m_positions + count, m_plane_key.begin(), PlaneKey);
+    }
 }
 
-ON_3dPoint MeshVertexNeighbours::Mean(int first)
+void MeshVertexNeighbours::SortByPosition(int* list, int count) const
 {
-    // A far end is listed already when its stamp is this call's.
-    if (++m_call == 0)
-    {
-        std::fill_n(m_stamp, m_vertex_count, 0u);
-        m_call = 1;
-    }
-    const unsigned call = m_call;
-    unsigned* stamp = m_stamp;
-    // Each far end once: an interior side is listed by both of its faces.
-    int* list = m_list.data();
-    int count = 0;
-    for (const int *end = m_ends + m_start[first], *last = m_ends + m_start[first + 1]; end != last;
-         ++end)
-    {
-        list[count] = *end;
-        count += static_cast<int>(stamp[*end] != call);
-        stamp[*end] = call;
-    }
-    const std::uint64_t* key = m_plane_key;
+    const std::uint64_t* key = m_plane_key.data();
     const ON_3fPoint* v = m_positions;
     // Whether a, whose plane key is key_a, comes before b.
     const auto before = [key, v](int a, std::uint64_t key_a, int b)
@@ -231,6 +266,23 @@ ON_3dPoint MeshVertexNeighbours::Mean(int first)
                 list[j] = list[j - 1];
             list[j] = item;
         }
+}
+
+ON_3dPoint MeshVertexNeighbours::Mean(int first)
+{
+    // A far end is listed already when its stamp is this call's.
+    if (++m_call == 0)
+    {
+        std::fill_n(m_stamp, m_vertex_count, 0u);
+        m_call = 1;
+    }
+    const unsigned call = m_call;
+    unsigned* stamp = m_stamp;
+    // Each far end once, and not first itself: an interior side is listed by both of its faces.
+    stamp[first] = call;
+    const int* end = m_ends + m_start[first];
+    const int* const last = m_ends + m_start[first + 1];
+    const ON_3fPoint* v = m_positions;
     double x = 0.0, y = 0.0, z = 0.0;
     const auto add = [&](int vi)
     {
@@ -240,7 +292,30 @@ ON_3dPoint MeshVertexNeighbours::Mean(int first)
         z += p.z;
     };
     add(first);
-    for (int i = 0; i < count; ++i)
-        add(list[i]);
+    int count = 0;
+    if (m_plane_key.empty())
+    {
+        // No sum can round: each far end is added where it is first met.
+        for (; end != last; ++end)
+            if (stamp[*end] != call)
+            {
+                stamp[*end] = call;
+                add(*end);
+                ++count;
+            }
+    }
+    else
+    {
+        int* list = m_list.data();
+        for (; end != last; ++end)
+        {
+            list[count] = *end;
+            count += static_cast<int>(stamp[*end] != call);
+            stamp[*end] = call;
+        }
+        SortByPosition(list, count);
+        for (int i = 0; i < count; ++i)
+            add(list[i]);
+    }
     return ON_3dPoint(x / (count + 1), y / (count + 1), z / (count + 1));
 }

@@ -40,12 +40,12 @@ public:
     ON_3dPoint Mean(int first);
 
 private:
+    // Sorts the vertices of the list into dictionary order of position.
+    void SortByPosition(int* list, int count) const;
+
     std::size_t m_vertex_count;
     // One block for the arrays, each with an entry per vertex but m_start (one more) and m_ends.
     std::unique_ptr<unsigned char[]> m_block;
-    // For each vertex a key that orders positions by x, then y (the order of the neighbours, with z
-    // after them).
-    std::uint64_t* m_plane_key;
     ON_3fPoint* m_positions;
     int* m_first;
     // The far ends of the sides at each first vertex's position, one for each face side:
@@ -58,6 +58,9 @@ private:
     unsigned m_call = 0;
     unsigned* m_stamp;
     bool m_faces_use_every_vertex = false;
-    // Room for the neighbours that Mean gathers.
+    // Where the order of a mean's terms can change its sums, room for the neighbours that Mean
+    // sorts, and for each vertex a key that orders positions by x, then y (the order of the
+    // neighbours, with z after them); else neither.
     std::vector<int> m_list;
+    std::vector<std::uint64_t> m_plane_key;
 };

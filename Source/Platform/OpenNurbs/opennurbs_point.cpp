@@ -19,23 +19,6 @@ const ON_3dVector ON_zaxis(0.0, 0.0, 1.0);
 
 namespace
 {
-// Length of (f, g, h) where |f| is the largest: f*sqrt(1 + (g/f)^2 + (h/f)^2), scaled through
-// the reciprocal of f so that neither huge nor tiny coordinates overflow or underflow.
-double ScaledLength(double f, double g, double h)
-{
-    if (f > ON_DBL_MIN)
-    {
-        const double r = 1.0 / f;
-        g *= r;
-        h *= r;
-        return f * std::sqrt(1.0 + g * g + h * h);
-    }
-    // Denormal lengths are the largest coordinate itself; zero, NaN and infinity give 0.
-    if (f > 0.0 && std::isfinite(f))
-        return f;
-    return 0.0;
-}
-
 // 2^1023: brings a denormal vector into the normal range before unitizing it again.
 constexpr double kDenormalScale = 0x1p1023;
 } // namespace
@@ -56,7 +39,7 @@ double ON_2dVector::Length() const
     double g = std::fabs(y);
     if (g > f)
         std::swap(f, g);
-    return ScaledLength(f, g, 0.0);
+    return ON_PointDetail::ScaledLength(f, g, 0.0);
 }
 
 bool ON_2dVector::Unitize()
@@ -112,20 +95,6 @@ void ON_3dPoint::Transform(const ON_Xform& xform)
     const double ty = w * (m[1][0] * x + m[1][1] * y + m[1][2] * z + m[1][3]);
     const double tz = w * (m[2][0] * x + m[2][1] * y + m[2][2] * z + m[2][3]);
     Set(tx, ty, tz);
-}
-
-double ON_3dVector::Length() const
-{
-    // The largest coordinate takes x's place in the formula and x takes its slot, so ties
-    // prefer y over x, then z over x.
-    double f = std::fabs(x);
-    double g = std::fabs(y);
-    double h = std::fabs(z);
-    if (g >= f && g >= h)
-        std::swap(f, g);
-    else if (h >= f && h >= g)
-        std::swap(f, h);
-    return ScaledLength(f, g, h);
 }
 
 bool ON_3dVector::Unitize()

@@ -9,6 +9,9 @@
 
 #include "opennurbs_defines.h"
 
+#include <cmath>
+#include <utility>
+
 class ON_Xform;
 class ON_2dPoint;
 class ON_3dPoint;
@@ -402,6 +405,41 @@ inline ON_2dVector::ON_2dVector(const ON_3dVector& v) : x(v.x), y(v.y) {}
 inline ON_3dPoint::ON_3dPoint(const ON_3dVector& v) : x(v.x), y(v.y), z(v.z) {}
 inline ON_3dPoint::ON_3dPoint(const ON_3fPoint& p) : x(p.x), y(p.y), z(p.z) {}
 inline ON_3dVector::ON_3dVector(const ON_3fVector& v) : x(v.x), y(v.y), z(v.z) {}
+
+namespace ON_PointDetail
+{
+// Length of (f, g, h) where |f| is the largest: f*sqrt(1 + (g/f)^2 + (h/f)^2), scaled through
+// the reciprocal of f so that neither huge nor tiny coordinates overflow or underflow.
+inline double ScaledLength(double f, double g, double h)
+{
+    if (f > ON_DBL_MIN)
+    {
+        const double r = 1.0 / f;
+        g *= r;
+        h *= r;
+        return f * std::sqrt(1.0 + g * g + h * h);
+    }
+    // Denormal lengths are the largest coordinate itself; zero, NaN and infinity give 0.
+    if (f > 0.0 && std::isfinite(f))
+        return f;
+    return 0.0;
+}
+} // namespace ON_PointDetail
+
+// Inline: lengths are measured in the inner loops of mesh and curve algorithms.
+inline double ON_3dVector::Length() const
+{
+    // The largest coordinate takes x's place in the formula and x takes its slot, so ties
+    // prefer y over x, then z over x.
+    double f = std::fabs(x);
+    double g = std::fabs(y);
+    double h = std::fabs(z);
+    if (g >= f && g >= h)
+        std::swap(f, g);
+    else if (h >= f && h >= g)
+        std::swap(f, h);
+    return ON_PointDetail::ScaledLength(f, g, h);
+}
 
 // Arithmetic, inline: these are the innermost operations of every algorithm.
 inline ON_2dPoint& ON_2dPoint::operator*=(double d)

@@ -484,6 +484,30 @@ TEST_F(LmrMeshRefinement, SmoothOfAVertexWithManyNeighboursSumsThemInPositionOrd
     }
 }
 
+TEST_F(LmrMeshRefinement, SmoothSumsInPositionOrderWhereTheSumsRound)
+{
+    // Two neighbouring rim coordinates along one axis, opposite and far larger than the rest,
+    // make the sums along it round: whether the small terms are lost or kept depends on where
+    // the large ones come among them, so only the order by position gives the described result.
+    const auto set = [](ON_3fPoint& p, int axis, float value) {
+        (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = value;
+    };
+    for (int axis = 0; axis < 3; ++axis)
+        for (const int rim : {2, 8}) // among the first vertices, and the last
+        {
+            SCOPED_TRACE(testing::Message() << "axis " << axis << ", rim vertex " << rim);
+            ON_Mesh fan = WideFan(9);
+            set(fan.m_V[rim], axis, 1e17f);
+            set(fan.m_V[rim + 1], axis, -1e17f);
+            for (const double factor : {1.0, 0.4})
+            {
+                ON_Mesh mesh = fan;
+                ASSERT_EQ(LmrMesh::Smooth(mesh, factor), 1);
+                EXPECT_TRUE(SameMesh(mesh, SmoothAsDescribed(fan, factor)));
+            }
+        }
+}
+
 TEST_F(LmrMeshRefinement, SmoothIgnoresAFaceWithAMissingCornerAndDropsIt)
 {
     // A face naming a vertex that does not exist joins nothing; the refresh drops it, and the

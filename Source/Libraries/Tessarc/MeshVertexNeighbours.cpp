@@ -35,23 +35,29 @@ std::size_t PositionHash(const ON_3fPoint& p)
 
 namespace
 {
-// At most a quarter full: a collision compares the position of another vertex, far away in
-// memory, which costs more than the larger table.
-std::size_t PositionTableSize(int vertex_count)
+// A power of two of at least slots_per_vertex slots per vertex. A collision compares the position
+// of another vertex, far away in memory; a sparser table has fewer of them, but a table of its own
+// pays for its pages when it is first written.
+std::size_t PositionTableSize(int vertex_count, std::size_t slots_per_vertex)
 {
     std::size_t size = 16;
-    while (size < 4 * static_cast<std::size_t>(vertex_count))
+    while (size < slots_per_vertex * static_cast<std::size_t>(vertex_count))
         size *= 2;
     return size;
 }
 
-// FirstVerticesAtPositions of the positions v, written to first, with table
-// (PositionTableSize entries) as room: an open-addressing table of the positions seen, filled in
-// vertex order. Each position's slot is found some vertices ahead and fetched meanwhile, as the
+// Smoothing keeps its table in room it needs afterwards anyway, so a quarter full costs nothing.
+constexpr std::size_t kSlotsPerVertexInRoom = 4;
+// A table allocated for the search alone is at most half full.
+constexpr std::size_t kSlotsPerVertexAlone = 2;
+
+// FirstVerticesAtPositions of the positions v, written to first, with table (size entries, a
+// power of two of at least two per position) as room: an open-addressing table of the positions
+// seen, filled in vertex order. Each position's slot is found some vertices ahead and fetched meanwhile, as the
 // slots of a large table lie far apart in memory.
-void FindFirstVerticesAtPositions(const ON_3fPoint* v, int count, int* first, int* table)
+void FindFirstVerticesAtPositions(const ON_3fPoint* v, int count, int* first, int* table,
+                                  std::size_t size)
 {
-    const std::size_t size = PositionTableSize(count);
     std::fill_n(table, size, -1);
     constexpr int ahead = 16;
     std::size_t slots[ahead];
@@ -81,8 +87,9 @@ void FindFirstVerticesAtPositions(const ON_3fPoint* v, int count, int* first, in
 std::vector<int> FirstVerticesAtPositions(const ON_Mesh& mesh)
 {
     std::vector<int> first(static_cast<std::size_t>(mesh.VertexCount()));
-    std::vector<int> table(PositionTableSize(mesh.VertexCount()));
-    FindFirstVerticesAtPositions(mesh.m_V.Array(), mesh.VertexCount(), first.data(), table.data());
+    std::vector<int> table(PositionTableSize(mesh.VertexCount(), kSlotsPerVertexAlone));
+    FindFirstVerticesAtPositions(mesh.m_V.Array(), mesh.VertexCount(), first.data(), table.data(),
+                                 table.size());
     return first;
 }
 
@@ -188,7 +195,8 @@ MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
     const int count = mesh.VertexCount();
     const std::size_t vertex_count = static_cast<std::size_t>(count);
     const std::size_t room =
-        std::max(PositionTableSize(count), 8 * static_cast<std::size_t>(mesh.FaceCount()));
+        std::max(PositionTableSize(count, kSlotsPerVertexInRoom),
+                 8 * static_cast<std::size_t>(mesh.FaceCount()));
     // The widest arrays first, so that each is aligned.
     const std::size_t start_bytes = (vertex_count + 1) * sizeof(std::size_t);
     const std::size_t position_bytes = vertex_count * sizeof(ON_3fPoint);
@@ -204,7 +212,8 @@ MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
     m_vertex_count = vertex_count;
     std::fill_n(m_stamp, vertex_count, 0u);
     std::copy_n(mesh.m_V.Array(), count, m_positions);
-    FindFirstVerticesAtPositions(m_positions, count, m_first, m_ends);
+    FindFirstVerticesAtPositions(m_positions, count, m_first, m_ends,
+                                 PositionTableSize(count, kSlotsPerVertexInRoom));
 
     // Each first vertex's far ends counted at its own entry, then the counts turned into the
     // ends of the runs, which the filling moves back to their starts. A corner whose neighbour

@@ -53,8 +53,8 @@ constexpr std::size_t kSlotsPerVertexAlone = 2;
 
 // FirstVerticesAtPositions of the positions v, written to first, with table (size entries, a
 // power of two of at least two per position) as room: an open-addressing table of the positions
-// seen, filled in vertex order. Each position's slot is found some vertices ahead and fetched meanwhile, as the
-// slots of a large table lie far apart in memory.
+// seen, filled in vertex order. Each position's slot is found some vertices ahead and fetched
+// meanwhile, as the slots of a large table lie far apart in memory.
 void FindFirstVerticesAtPositions(const ON_3fPoint* v, int count, int* first, int* table,
                                   std::size_t size)
 {

@@ -36,7 +36,8 @@ public:
     // The mean of the position of first (a FirstAtPosition vertex) and of the positions joined
     // to it by a side of an index-valid face, each once, summed from +0 in dictionary order of
     // position (x, then y, then z; NaN positions last, in vertex order): the order of the
-    // topology's vertex numbering.
+    // topology's vertex numbering. Where no sum of the mesh's coordinates can round, they are
+    // summed as met, which gives the same bits.
     ON_3dPoint Mean(int first);
 
 private:

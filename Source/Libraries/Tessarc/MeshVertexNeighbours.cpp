@@ -1,6 +1,6 @@
 #include "MeshVertexNeighbours.h"
 
-#include "opennurbs_huge_pages.h"
+#include "opennurbs_memory.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -194,16 +194,14 @@ MeshVertexNeighbours::MeshVertexNeighbours(const ON_Mesh& mesh)
     // index-valid faces is never touched.
     const int count = mesh.VertexCount();
     const std::size_t vertex_count = static_cast<std::size_t>(count);
-    const std::size_t room =
-        std::max(PositionTableSize(count, kSlotsPerVertexInRoom),
-                 8 * static_cast<std::size_t>(mesh.FaceCount()));
+    const std::size_t room = std::max(PositionTableSize(count, kSlotsPerVertexInRoom),
+                                      8 * static_cast<std::size_t>(mesh.FaceCount()));
     // The widest arrays first, so that each is aligned.
     const std::size_t start_bytes = (vertex_count + 1) * sizeof(std::size_t);
     const std::size_t position_bytes = vertex_count * sizeof(ON_3fPoint);
     const std::size_t int_offset = start_bytes + position_bytes;
     const std::size_t bytes = int_offset + (2 * vertex_count + room) * sizeof(int);
-    m_block.reset(new unsigned char[bytes]);
-    ON_AdviseHugePages(m_block.get(), bytes);
+    m_block.reset(ON_AllocateArray<unsigned char>(bytes));
     m_start = reinterpret_cast<std::size_t*>(m_block.get());
     m_positions = reinterpret_cast<ON_3fPoint*>(m_block.get() + start_bytes);
     m_first = reinterpret_cast<int*>(m_block.get() + int_offset);

@@ -46,7 +46,7 @@ private:
 
     std::size_t m_vertex_count;
     // One block for the arrays, each with an entry per vertex but m_start (one more) and m_ends.
-    std::unique_ptr<unsigned char[]> m_block;
+    std::unique_ptr<unsigned char[], ON_FreeBlockDeleter> m_block;
     ON_3fPoint* m_positions;
     int* m_first;
     // The far ends of the sides at each first vertex's position, one for each face side:

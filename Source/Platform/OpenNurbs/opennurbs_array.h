@@ -12,6 +12,7 @@
 // range. An element may be appended from the same array: it is copied before any reallocation.
 // Comparison callbacks have the C form int compare(const T*, const T*) (negative, zero, positive).
 
+#include "opennurbs_memory.h"
 #include "opennurbs_system.h"
 
 #include <algorithm>
@@ -125,7 +126,7 @@ public:
         src.m_a = nullptr;
         src.m_count = src.m_capacity = 0;
     }
-    ~ON_SimpleArray() { std::free(m_a); }
+    ~ON_SimpleArray() { ON_FreeBlock(m_a); }
 
     ON_SimpleArray& operator=(const ON_SimpleArray& src)
     {
@@ -143,7 +144,7 @@ public:
     {
         if (this != &src)
         {
-            std::free(m_a);
+            ON_FreeBlock(m_a);
             m_a = src.m_a;
             m_count = src.m_count;
             m_capacity = src.m_capacity;
@@ -232,7 +233,7 @@ public:
     void Empty() { m_count = 0; } // keeps the memory
     void Destroy()                // frees the memory
     {
-        std::free(m_a);
+        ON_FreeBlock(m_a);
         m_a = nullptr;
         m_count = m_capacity = 0;
     }
@@ -251,10 +252,10 @@ public:
     }
     void Shrink() { SetCapacity(m_count); }
     // Frees the current memory and takes over a, room for capacity elements of which the first
-    // count are in use, allocated by the std::malloc family.
+    // count are in use, allocated by ON_AllocateBlock or the std::malloc family.
     void SetArray(T* a, int count, int capacity)
     {
-        std::free(m_a);
+        ON_FreeBlock(m_a);
         m_a = a;
         m_count = count;
         m_capacity = capacity;
@@ -271,10 +272,8 @@ public:
         }
         if (static_cast<std::size_t>(capacity) > SIZE_MAX / sizeof(T))
             throw std::bad_alloc();
-        void* p = std::realloc(static_cast<void*>(m_a), Bytes(capacity));
-        if (p == nullptr)
-            throw std::bad_alloc();
-        m_a = static_cast<T*>(p);
+        m_a = static_cast<T*>(ON_ResizeBlock(static_cast<void*>(m_a),
+                                             Bytes(std::min(m_count, capacity)), Bytes(capacity)));
         m_capacity = capacity;
         if (m_count > capacity)
             m_count = capacity;

@@ -1,6 +1,5 @@
 #include "opennurbs_mesh.h"
 
-#include "opennurbs_huge_pages.h"
 #include "opennurbs_mesh_partition.h"
 #include "opennurbs_mesh_detail.h"
 
@@ -76,8 +75,8 @@ ON_Mesh::ON_Mesh(int initial_face_array_capacity, int initial_vertex_array_capac
                  bool bHasVertexNormals, bool bHasTextureCoordinates)
     : ON_Mesh()
 {
-    ON_ReserveOnHugePages(m_F, initial_face_array_capacity);
-    ON_ReserveOnHugePages(m_V, initial_vertex_array_capacity);
+    m_F.Reserve(initial_face_array_capacity);
+    m_V.Reserve(initial_vertex_array_capacity);
     if (bHasVertexNormals)
         m_N.Reserve(initial_vertex_array_capacity);
     if (bHasTextureCoordinates)
@@ -122,14 +121,14 @@ ON_Mesh::~ON_Mesh() = default;
 
 void ON_Mesh::CopyData(const ON_Mesh& src)
 {
-    ON_CopyOnHugePages(m_V, src.m_V);
-    ON_CopyOnHugePages(m_F, src.m_F);
-    ON_CopyOnHugePages(m_N, src.m_N);
-    ON_CopyOnHugePages(m_FN, src.m_FN);
-    ON_CopyOnHugePages(m_T, src.m_T);
-    ON_CopyOnHugePages(m_S, src.m_S);
-    ON_CopyOnHugePages(m_K, src.m_K);
-    ON_CopyOnHugePages(m_C, src.m_C);
+    m_V = src.m_V;
+    m_F = src.m_F;
+    m_N = src.m_N;
+    m_FN = src.m_FN;
+    m_T = src.m_T;
+    m_S = src.m_S;
+    m_K = src.m_K;
+    m_C = src.m_C;
     for (int i = 0; i < 2; ++i)
         for (int k = 0; k < 3; ++k)
             m_vbox[i][k] = src.m_vbox[i][k];

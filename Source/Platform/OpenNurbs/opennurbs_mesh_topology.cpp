@@ -1,6 +1,6 @@
 #include "opennurbs_mesh_topology.h"
 
-#include "opennurbs_huge_pages.h"
+#include "opennurbs_memory.h"
 #include "opennurbs_mesh.h"
 
 #include <algorithm>
@@ -244,12 +244,12 @@ bool ON_MeshTopology::Create()
     // written last: until then the first vertex of each group stays marked (~v) in m_vi_block.
     static_assert(sizeof(ON_MeshTopologyVertex) >= 2 * sizeof(VertexKey),
                   "a group's room holds the sort's records");
-    m_vi_block.reset(ON_AllocateOnHugePages<int>(static_cast<std::size_t>(vertex_count)));
+    m_vi_block.reset(ON_AllocateArray<int>(static_cast<std::size_t>(vertex_count)));
     int* vi = m_vi_block.get();
-    ON_ReserveOnHugePages(m_topv, vertex_count);
+    m_topv.Reserve(vertex_count);
     VertexKey* vertices = reinterpret_cast<VertexKey*>(m_topv.Array());
     OrderByPosition(mesh.m_V.Array(), vertices, vertices + vertex_count, vertex_count, 0, vi);
-    ON_ReserveOnHugePages(m_topv_map, vertex_count);
+    m_topv_map.Reserve(vertex_count);
     m_topv_map.SetCount(vertex_count);
     int* map = m_topv_map.Array();
     int group_count = 0;
@@ -295,9 +295,9 @@ bool ON_MeshTopology::Create()
         first_side[g + 1] += first_side[g];
     const int side_count = first_side[group_count];
     static_assert(sizeof(ON_MeshTopologyFace) >= 4 * sizeof(int), "a face's room holds its sides");
-    ON_ReserveOnHugePages(m_topf, face_count);
+    m_topf.Reserve(face_count);
     int* side_hi = reinterpret_cast<int*>(m_topf.Array());
-    m_topfi_block.reset(ON_AllocateOnHugePages<int>(static_cast<std::size_t>(side_count)));
+    m_topfi_block.reset(ON_AllocateArray<int>(static_cast<std::size_t>(side_count)));
     int* side_code = m_topfi_block.get();
     // Faces from the last, each side placed just below the rest of its bucket, leave every
     // bucket in ascending order of faces and first_side at the start of each.
@@ -340,8 +340,8 @@ bool ON_MeshTopology::Create()
 
     // 4. The edges, each with its run as m_topfi and listed at both ends. A group lists first
     // the edges it ends, made while earlier buckets are read, then those it starts.
-    ON_ReserveOnHugePages(m_tope, edge_count);
-    m_topei_block.reset(ON_AllocateOnHugePages<int>(2 * static_cast<std::size_t>(edge_count)));
+    m_tope.Reserve(edge_count);
+    m_topei_block.reset(ON_AllocateArray<int>(2 * static_cast<std::size_t>(edge_count)));
     int* topei = m_topei_block.get();
     for (int g = 0, start = 0; g < group_count; ++g)
     {

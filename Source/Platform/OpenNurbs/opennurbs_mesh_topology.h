@@ -109,12 +109,8 @@ private:
     mutable bool m_checked = false;
     mutable bool m_checked_valid = false;
     mutable CheckedState m_checked_state = {};
-    // Storage behind the m_vi, m_topei and m_topfi pointers, from the std::malloc family.
-    struct FreeBlock
-    {
-        void operator()(int* block) const noexcept { std::free(block); }
-    };
-    std::unique_ptr<int[], FreeBlock> m_vi_block;
-    std::unique_ptr<int[], FreeBlock> m_topei_block;
-    std::unique_ptr<int[], FreeBlock> m_topfi_block;
+    // Storage behind the m_vi, m_topei and m_topfi pointers.
+    std::unique_ptr<int[], ON_FreeBlockDeleter> m_vi_block;
+    std::unique_ptr<int[], ON_FreeBlockDeleter> m_topei_block;
+    std::unique_ptr<int[], ON_FreeBlockDeleter> m_topfi_block;
 };

@@ -1,0 +1,163 @@
+#include "opennurbs_huge_page_pool.h"
+
+#include <algorithm>
+
+#include <sanitizer/asan_interface.h>
+#include <sys/mman.h>
+
+namespace
+{
+// Under AddressSanitizer the pages past a block's length, and kept blocks whole, are poisoned,
+// so that reading or writing there is caught as it would be in the C library's blocks.
+void MarkUsable(void* start, std::size_t used, std::size_t bytes)
+{
+    ASAN_UNPOISON_MEMORY_REGION(start, used);
+    ASAN_POISON_MEMORY_REGION(static_cast<char*>(start) + used, bytes - used);
+    (void)start;
+    (void)used;
+    (void)bytes;
+}
+} // namespace
+
+ON_HugePagePool& ON_HugePagePool::Instance()
+{
+    // Never destroyed: blocks may be freed by destructors of other static objects.
+    static ON_HugePagePool* pool = new ON_HugePagePool;
+    return *pool;
+}
+
+std::size_t ON_HugePagePool::WholePages(std::size_t bytes)
+{
+    return (bytes + kHugePage - 1) & ~(kHugePage - 1);
+}
+
+// Maps one huge page more than asked and gives back the ends around a huge-page boundary.
+void* ON_HugePagePool::Map(std::size_t bytes)
+{
+    void* mapped = mmap(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return nullptr;
+    char* const first = static_cast<char*>(mapped);
+    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(first);
+    char* const start = first + (WholePages(address) - address);
+    if (start != first)
+        munmap(first, std::size_t(start - first));
+    const std::size_t tail = kHugePage - std::size_t(start - first);
+    if (tail != 0)
+        munmap(start + bytes, tail);
+#ifdef MADV_HUGEPAGE
+    madvise(start, bytes, MADV_HUGEPAGE); // a refusal changes nothing
+#endif
+    return start;
+}
+
+void ON_HugePagePool::Unmap(void* start, std::size_t bytes)
+{
+    ASAN_UNPOISON_MEMORY_REGION(start, bytes); // the range may be mapped again by anyone
+    munmap(start, bytes);
+}
+
+void* ON_HugePagePool::Reuse(std::size_t bytes)
+{
+    // Of equally good fits the last freed, whose pages are likelier to be in the caches.
+    auto best = m_kept.end();
+    for (auto k = m_kept.begin(); k != m_kept.end(); ++k)
+        if (k->bytes >= bytes && (best == m_kept.end() || k->bytes <= best->bytes))
+            best = k;
+    if (best == m_kept.end())
+        return nullptr;
+    const Block block = *best;
+    m_kept.erase(best);
+    m_kept_bytes -= block.bytes;
+    if (block.bytes > bytes)
+        Keep(static_cast<char*>(block.start) + bytes, block.bytes - bytes);
+    return block.start;
+}
+
+// Kept pages next to each other are kept as one block, so that a block trimmed in two and freed
+// serves a request of its whole length again.
+void ON_HugePagePool::Keep(void* start, std::size_t bytes)
+{
+    char* first = static_cast<char*>(start);
+    for (auto k = m_kept.begin(); k != m_kept.end();)
+    {
+        char* const kept = static_cast<char*>(k->start);
+        if (kept + k->bytes == first || first + bytes == kept)
+        {
+            first = std::min(first, kept);
+            bytes += k->bytes;
+            m_kept_bytes -= k->bytes;
+            k = m_kept.erase(k);
+        }
+        else
+            ++k;
+    }
+    if (bytes > kKeptLimit)
+    {
+        Unmap(first, bytes);
+        return;
+    }
+    MarkUsable(first, 0, bytes);
+    m_kept.push_back({first, bytes});
+    m_kept_bytes += bytes;
+    while (m_kept_bytes > kKeptLimit)
+    {
+        Unmap(m_kept.front().start, m_kept.front().bytes);
+        m_kept_bytes -= m_kept.front().bytes;
+        m_kept.pop_front();
+    }
+}
+
+void* ON_HugePagePool::Allocate(std::size_t bytes)
+{
+    if (bytes > SIZE_MAX - 2 * kHugePage)
+        return nullptr;
+    const std::size_t whole = WholePages(bytes);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    void* block = Reuse(whole);
+    if (block == nullptr)
+        block = Map(whole);
+    if (block == nullptr)
+        return nullptr;
+    m_in_use.emplace(block, whole);
+    MarkUsable(block, bytes, whole);
+    return block;
+}
+
+std::size_t ON_HugePagePool::BytesOf(const void* block)
+{
+    if (!MayBeBlock(block))
+        return 0;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_in_use.find(block);
+    return found == m_in_use.end() ? 0 : found->second;
+}
+
+bool ON_HugePagePool::ResizeInPlace(void* block, std::size_t bytes)
+{
+    const std::size_t whole = WholePages(bytes);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::size_t& held = m_in_use.at(block);
+    if (whole > held)
+        return false;
+    if (whole < held)
+        Keep(static_cast<char*>(block) + whole, held - whole);
+    held = whole;
+    MarkUsable(block, bytes, whole);
+    return true;
+}
+
+bool ON_HugePagePool::Release(void* block)
+{
+    if (!MayBeBlock(block))
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_in_use.find(block);
+    if (found == m_in_use.end())
+        return false;
+    const std::size_t bytes = found->second;
+    m_in_use.erase(found);
+    Keep(block, bytes);
+    return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// Memory for the layer's arrays. A block of a megabyte or more is laid on whole 2 MiB pages
+// (mapped on a huge-page boundary and advised to the kernel as huge), so that touching it pays a
+// page fault per 2 MiB instead of per 4 KiB, which on a virtual machine costs more than filling
+// the page. Freed large blocks are kept for reuse up to a bound, so that a mesh or topology built
+// again after one was freed finds its pages in place however the C library would have managed
+// its own heap. Smaller blocks come from std::malloc. Every function throws std::bad_alloc when
+// no memory is left.
+
+#include "opennurbs_system.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+// Uninitialised memory for bytes (at least one byte is allocated).
+ON_DECL void* ON_AllocateBlock(std::size_t bytes);
+
+// Room for bytes in place of block (from this family or from std::malloc, or null), keeping
+// block's first kept_bytes; block is freed unless it is returned.
+ON_DECL void* ON_ResizeBlock(void* block, std::size_t kept_bytes, std::size_t bytes);
+
+// Frees a block from this family or from std::malloc; null is ignored.
+ON_DECL void ON_FreeBlock(void* block) noexcept;
+
+// Frees with ON_FreeBlock: the deleter of a std::unique_ptr that owns a block.
+struct ON_FreeBlockDeleter
+{
+    void operator()(void* block) const noexcept { ON_FreeBlock(block); }
+};
+
+// Uninitialised room for count elements.
+template <class T> T* ON_AllocateArray(std::size_t count)
+{
+    if (count > SIZE_MAX / sizeof(T))
+        throw std::bad_alloc();
+    return static_cast<T*>(ON_AllocateBlock(count * sizeof(T)));
+}

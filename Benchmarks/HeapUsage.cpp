@@ -1,5 +1,7 @@
 #include "HeapUsage.h"
 
+#include "opennurbs_memory.h"
+
 #include <atomic>
 #include <malloc.h>
 
@@ -63,16 +65,19 @@ namespace HeapUsage
 {
 std::ptrdiff_t Current()
 {
-    return current.load(std::memory_order_relaxed);
+    return current.load(std::memory_order_relaxed) +
+           static_cast<std::ptrdiff_t>(ON_LargeBlockBytes());
 }
 
 std::ptrdiff_t Peak()
 {
-    return peak.load(std::memory_order_relaxed);
+    return peak.load(std::memory_order_relaxed) +
+           static_cast<std::ptrdiff_t>(ON_LargeBlockPeakBytes());
 }
 
 void ResetPeak()
 {
     peak.store(current.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    ON_ResetLargeBlockPeak();
 }
 } // namespace HeapUsage

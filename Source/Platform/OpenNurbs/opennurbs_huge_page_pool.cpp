@@ -121,6 +121,8 @@ void* ON_HugePagePool::Allocate(std::size_t bytes)
     if (block == nullptr)
         return nullptr;
     m_in_use.emplace(block, whole);
+    m_bytes_in_use += whole;
+    m_peak_bytes_in_use = std::max(m_peak_bytes_in_use, m_bytes_in_use);
     MarkUsable(block, bytes, whole);
     return block;
 }
@@ -142,7 +144,10 @@ bool ON_HugePagePool::ResizeInPlace(void* block, std::size_t bytes)
     if (whole > held)
         return false;
     if (whole < held)
+    {
         Keep(static_cast<char*>(block) + whole, held - whole);
+        m_bytes_in_use -= held - whole;
+    }
     held = whole;
     MarkUsable(block, bytes, whole);
     return true;
@@ -158,6 +163,25 @@ bool ON_HugePagePool::Release(void* block)
         return false;
     const std::size_t bytes = found->second;
     m_in_use.erase(found);
+    m_bytes_in_use -= bytes;
     Keep(block, bytes);
     return true;
+}
+
+std::size_t ON_HugePagePool::BytesInUse()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bytes_in_use;
+}
+
+std::size_t ON_HugePagePool::PeakBytesInUse()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_peak_bytes_in_use;
+}
+
+void ON_HugePagePool::ResetPeak()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_peak_bytes_in_use = m_bytes_in_use;
 }

@@ -32,6 +32,11 @@ public:
     // Frees a block from Allocate; false for any other pointer.
     bool Release(void* block);
 
+    // The length of the blocks in use, now and at most since the last ResetPeak.
+    std::size_t BytesInUse();
+    std::size_t PeakBytesInUse();
+    void ResetPeak();
+
 private:
     struct Block
     {
@@ -55,4 +60,6 @@ private:
     std::unordered_map<const void*, std::size_t> m_in_use;
     std::deque<Block> m_kept; // oldest first
     std::size_t m_kept_bytes = 0;
+    std::size_t m_bytes_in_use = 0;
+    std::size_t m_peak_bytes_in_use = 0;
 };

@@ -43,3 +43,18 @@ void ON_FreeBlock(void* block) noexcept
     if (!ON_HugePagePool::Instance().Release(block))
         std::free(block);
 }
+
+std::size_t ON_LargeBlockBytes()
+{
+    return ON_HugePagePool::Instance().BytesInUse();
+}
+
+std::size_t ON_LargeBlockPeakBytes()
+{
+    return ON_HugePagePool::Instance().PeakBytesInUse();
+}
+
+void ON_ResetLargeBlockPeak()
+{
+    ON_HugePagePool::Instance().ResetPeak();
+}

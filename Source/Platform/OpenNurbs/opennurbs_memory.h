@@ -24,6 +24,13 @@ ON_DECL void* ON_ResizeBlock(void* block, std::size_t kept_bytes, std::size_t by
 // Frees a block from this family or from std::malloc; null is ignored.
 ON_DECL void ON_FreeBlock(void* block) noexcept;
 
+// Bytes of large blocks in use now, in whole huge pages; the most in use at once since the last
+// ON_ResetLargeBlockPeak. They are mapped apart from the C library's heap, so what measures that
+// heap adds them.
+ON_DECL std::size_t ON_LargeBlockBytes();
+ON_DECL std::size_t ON_LargeBlockPeakBytes();
+ON_DECL void ON_ResetLargeBlockPeak();
+
 // Frees with ON_FreeBlock: the deleter of a std::unique_ptr that owns a block.
 struct ON_FreeBlockDeleter
 {

@@ -84,6 +84,21 @@ TEST(Memory, ResizingKeepsTheBytesAskedFor)
     ON_FreeBlock(block);
 }
 
+TEST(Memory, LargeBlocksInUseAreCountedInWholeHugePages)
+{
+    const std::size_t before = ON_LargeBlockBytes();
+    ON_ResetLargeBlockPeak();
+    void* block = ON_AllocateBlock(3 * kMiB);
+    EXPECT_EQ(ON_LargeBlockBytes(), before + 4 * kMiB);
+    block = ON_ResizeBlock(block, 0, 2 * kMiB);
+    EXPECT_EQ(ON_LargeBlockBytes(), before + 2 * kMiB);
+    ON_FreeBlock(block);
+    EXPECT_EQ(ON_LargeBlockBytes(), before);
+    EXPECT_EQ(ON_LargeBlockPeakBytes(), before + 4 * kMiB);
+    ON_ResetLargeBlockPeak();
+    EXPECT_EQ(ON_LargeBlockPeakBytes(), before);
+}
+
 TEST(Memory, LargeArraysReserveCopyAndShrink)
 {
     ON_SimpleArray<int> a;

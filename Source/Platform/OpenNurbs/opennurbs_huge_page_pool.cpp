@@ -129,8 +129,6 @@ void* ON_HugePagePool::Allocate(std::size_t bytes)
 
 std::size_t ON_HugePagePool::BytesOf(const void* block)
 {
-    if (!MayBeBlock(block))
-        return 0;
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_in_use.find(block);
     return found == m_in_use.end() ? 0 : found->second;
@@ -155,8 +153,6 @@ bool ON_HugePagePool::ResizeInPlace(void* block, std::size_t bytes)
 
 bool ON_HugePagePool::Release(void* block)
 {
-    if (!MayBeBlock(block))
-        return false;
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_in_use.find(block);
     if (found == m_in_use.end())

@@ -3,8 +3,9 @@
 // Blocks on whole 2 MiB pages, mapped from the kernel directly, and the freed ones kept for reuse
 // up to a bound. Internal to the layer's memory functions.
 
+#include "opennurbs_memory.h"
+
 #include <cstddef>
-#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <unordered_map>
@@ -12,7 +13,7 @@
 class ON_HugePagePool
 {
 public:
-    static constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    static constexpr std::size_t kHugePage = ON_MemoryDetail::kHugePage;
     // From this size a block is worth whole huge pages: the rounding up costs at most as much
     // memory again, and saves hundreds of page faults.
     static constexpr std::size_t kMinimum = std::size_t(1) << 20;
@@ -24,12 +25,12 @@ public:
 
     // A block of at least bytes (>= kMinimum), on a huge-page boundary; null when none is left.
     void* Allocate(std::size_t bytes);
-    // The length of a block from Allocate, 0 for any other pointer.
+    // The length of a block from Allocate, 0 for any other pointer on a huge-page boundary.
     std::size_t BytesOf(const void* block);
     // Makes a block from Allocate at least bytes long (>= kMinimum) without moving it, giving back
     // the pages it no longer needs; false when it would have to grow.
     bool ResizeInPlace(void* block, std::size_t bytes);
-    // Frees a block from Allocate; false for any other pointer.
+    // Frees a block from Allocate; false for any other pointer on a huge-page boundary.
     bool Release(void* block);
 
     // The length of the blocks in use, now and at most since the last ResetPeak.
@@ -44,10 +45,6 @@ private:
         std::size_t bytes;
     };
 
-    static bool MayBeBlock(const void* block)
-    {
-        return block != nullptr && (reinterpret_cast<std::uintptr_t>(block) & (kHugePage - 1)) == 0;
-    }
     static std::size_t WholePages(std::size_t bytes);
     static void* Map(std::size_t bytes);
     static void Unmap(void* start, std::size_t bytes);

@@ -20,7 +20,7 @@ void* ON_ResizeBlock(void* block, std::size_t kept_bytes, std::size_t bytes)
         return ON_AllocateBlock(bytes);
     ON_HugePagePool& pool = ON_HugePagePool::Instance();
     const bool large = bytes >= ON_HugePagePool::kMinimum;
-    if (pool.BytesOf(block) == 0)
+    if (!ON_MemoryDetail::IsOnHugePageBoundary(block) || pool.BytesOf(block) == 0)
     {
         if (!large)
         {
@@ -38,7 +38,7 @@ void* ON_ResizeBlock(void* block, std::size_t kept_bytes, std::size_t bytes)
     return resized;
 }
 
-void ON_FreeBlock(void* block) noexcept
+void ON_MemoryDetail::FreeOnHugePageBoundary(void* block) noexcept
 {
     if (!ON_HugePagePool::Instance().Release(block))
         std::free(block);

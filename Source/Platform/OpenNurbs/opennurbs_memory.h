@@ -15,14 +15,35 @@
 #include <new>
 
 // Uninitialised memory for bytes (at least one byte is allocated).
-ON_DECL void* ON_AllocateBlock(std::size_t bytes);
+ON_DECL __attribute__((returns_nonnull)) void* ON_AllocateBlock(std::size_t bytes);
 
 // Room for bytes in place of block (from this family or from std::malloc, or null), keeping
 // block's first kept_bytes; block is freed unless it is returned.
-ON_DECL void* ON_ResizeBlock(void* block, std::size_t kept_bytes, std::size_t bytes);
+ON_DECL __attribute__((returns_nonnull)) void* ON_ResizeBlock(void* block, std::size_t kept_bytes,
+                                                              std::size_t bytes);
+
+namespace ON_MemoryDetail
+{
+// Large blocks start on a huge-page boundary; no other pointer needs looking up when freed.
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+
+inline bool IsOnHugePageBoundary(const void* block)
+{
+    return (reinterpret_cast<std::uintptr_t>(block) & (kHugePage - 1)) == 0;
+}
+
+// ON_FreeBlock for a block on a huge-page boundary.
+ON_DECL void FreeOnHugePageBoundary(void* block) noexcept;
+} // namespace ON_MemoryDetail
 
 // Frees a block from this family or from std::malloc; null is ignored.
-ON_DECL void ON_FreeBlock(void* block) noexcept;
+inline void ON_FreeBlock(void* block) noexcept
+{
+    if (!ON_MemoryDetail::IsOnHugePageBoundary(block))
+        std::free(block);
+    else if (block != nullptr)
+        ON_MemoryDetail::FreeOnHugePageBoundary(block);
+}
 
 // Bytes of large blocks in use now, in whole huge pages; the most in use at once since the last
 // ON_ResetLargeBlockPeak. They are mapped apart from the C library's heap, so what measures that

@@ -324,7 +324,9 @@ TEST(MeshTopology, IsValidChecksAgainWhenTheMeshArraysMove)
     const ON_MeshTopology& top = mesh.Topology();
     ASSERT_TRUE(top.IsValid());
     ON_SimpleArray<ON_MeshFace> faces = mesh.m_F;
-    faces[0].vi[0] = faces[0].vi[2]; // same count and bytes elsewhere, new storage
+    ON_MeshFace* first = faces.Array();
+    ASSERT_NE(first, nullptr);
+    first->vi[0] = first->vi[2]; // same count and bytes elsewhere, new storage
     mesh.m_F = std::move(faces);
     EXPECT_FALSE(top.IsValid());
 }

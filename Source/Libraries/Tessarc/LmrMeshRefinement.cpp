@@ -110,7 +110,7 @@ int LmrMesh::SubDivide(ON_Mesh& mesh)
 
     // Corner positions are those of the corners' topological vertices, as the subdivision of
     // one face reads them: the positions of the first vertices at them.
-    const std::vector<int> first = FirstVerticesAtPositions(mesh);
+    const ON_BlockVector<int> first = FirstVerticesAtPositions(mesh);
     for (int fi = 0; fi < mesh.FaceCount(); ++fi)
     {
         const ON_MeshFace& face = mesh.m_F[fi];

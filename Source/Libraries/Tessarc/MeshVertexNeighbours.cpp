@@ -84,10 +84,10 @@ void FindFirstVerticesAtPositions(const ON_3fPoint* v, int count, int* first, in
 }
 } // namespace
 
-std::vector<int> FirstVerticesAtPositions(const ON_Mesh& mesh)
+ON_BlockVector<int> FirstVerticesAtPositions(const ON_Mesh& mesh)
 {
-    std::vector<int> first(static_cast<std::size_t>(mesh.VertexCount()));
-    std::vector<int> table(PositionTableSize(mesh.VertexCount(), kSlotsPerVertexAlone));
+    ON_BlockVector<int> first(static_cast<std::size_t>(mesh.VertexCount()));
+    ON_BlockVector<int> table(PositionTableSize(mesh.VertexCount(), kSlotsPerVertexAlone));
     FindFirstVerticesAtPositions(mesh.m_V.Array(), mesh.VertexCount(), first.data(), table.data(),
                                  table.size());
     return first;

@@ -14,7 +14,7 @@
 // For each vertex the lowest-index vertex at its position (float equality, so 0 and -0 are one
 // position; a NaN coordinate makes a position equal to none): the first of its topological
 // vertex's m_vi, found without building the topology.
-std::vector<int> FirstVerticesAtPositions(const ON_Mesh& mesh);
+ON_BlockVector<int> FirstVerticesAtPositions(const ON_Mesh& mesh);
 
 // Keeps the positions the mesh's vertices had when it was made, so that they may move meanwhile.
 class MeshVertexNeighbours

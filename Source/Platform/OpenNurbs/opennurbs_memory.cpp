@@ -1,14 +1,14 @@
 #include "opennurbs_memory.h"
 
-#include "opennurbs_huge_page_pool.h"
+#include "opennurbs_block_pool.h"
 
 #include <cstdlib>
 #include <cstring>
 
 void* ON_AllocateBlock(std::size_t bytes)
 {
-    void* block = bytes >= ON_HugePagePool::kMinimum ? ON_HugePagePool::Instance().Allocate(bytes)
-                                                     : std::malloc(bytes > 0 ? bytes : 1);
+    void* block = bytes >= ON_BlockPool::kMinimum ? ON_BlockPool::Instance().Allocate(bytes)
+                                                  : std::malloc(bytes > 0 ? bytes : 1);
     if (block == nullptr)
         throw std::bad_alloc();
     return block;
@@ -18,8 +18,8 @@ void* ON_ResizeBlock(void* block, std::size_t kept_bytes, std::size_t bytes)
 {
     if (block == nullptr)
         return ON_AllocateBlock(bytes);
-    ON_HugePagePool& pool = ON_HugePagePool::Instance();
-    const bool large = bytes >= ON_HugePagePool::kMinimum;
+    ON_BlockPool& pool = ON_BlockPool::Instance();
+    const bool large = bytes >= ON_BlockPool::kMinimum;
     if (!ON_MemoryDetail::IsOnHugePageBoundary(block) || pool.BytesOf(block) == 0)
     {
         if (!large)
@@ -40,21 +40,21 @@ void* ON_ResizeBlock(void* block, std::size_t kept_bytes, std::size_t bytes)
 
 void ON_MemoryDetail::FreeOnHugePageBoundary(void* block) noexcept
 {
-    if (!ON_HugePagePool::Instance().Release(block))
+    if (!ON_BlockPool::Instance().Release(block))
         std::free(block);
 }
 
 std::size_t ON_LargeBlockBytes()
 {
-    return ON_HugePagePool::Instance().BytesInUse();
+    return ON_BlockPool::Instance().BytesInUse();
 }
 
 std::size_t ON_LargeBlockPeakBytes()
 {
-    return ON_HugePagePool::Instance().PeakBytesInUse();
+    return ON_BlockPool::Instance().PeakBytesInUse();
 }
 
 void ON_ResetLargeBlockPeak()
 {
-    ON_HugePagePool::Instance().ResetPeak();
+    ON_BlockPool::Instance().ResetPeak();
 }

@@ -1,18 +1,19 @@
 #pragma once
 
-// Memory for the layer's arrays. A block of a megabyte or more is laid on whole 2 MiB pages
-// (mapped on a huge-page boundary and advised to the kernel as huge), so that touching it pays a
-// page fault per 2 MiB instead of per 4 KiB, which on a virtual machine costs more than filling
-// the page. Freed large blocks are kept for reuse up to a bound, so that a mesh or topology built
-// again after one was freed finds its pages in place however the C library would have managed
-// its own heap. Smaller blocks come from std::malloc. Every function throws std::bad_alloc when
-// no memory is left.
+// Memory for the layer's arrays. A block of 128 KiB or more is mapped from the kernel on a
+// huge-page boundary, and from a megabyte on whole 2 MiB pages advised to the kernel as huge, so
+// that touching it pays a page fault per 2 MiB instead of per 4 KiB, which on a virtual machine
+// costs more than filling the page. Freed blocks of that size are kept for reuse up to a bound,
+// so that a mesh or topology built again after one was freed finds its pages in place, where the
+// C library would give them back at once. Smaller blocks come from std::malloc. Every function
+// throws std::bad_alloc when no memory is left.
 
 #include "opennurbs_system.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <vector>
 
 // Uninitialised memory for bytes (at least one byte is allocated).
 ON_DECL __attribute__((returns_nonnull)) void* ON_AllocateBlock(std::size_t bytes);
@@ -65,3 +66,21 @@ template <class T> T* ON_AllocateArray(std::size_t count)
         throw std::bad_alloc();
     return static_cast<T*>(ON_AllocateBlock(count * sizeof(T)));
 }
+
+// A standard allocator over ON_AllocateBlock, for temporaries whose large buffers are to be kept
+// for reuse as the layer's arrays are.
+template <class T> struct ON_BlockAllocator
+{
+    using value_type = T;
+
+    ON_BlockAllocator() = default;
+    template <class U> ON_BlockAllocator(const ON_BlockAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) { return ON_AllocateArray<T>(count); }
+    void deallocate(T* block, std::size_t) noexcept { ON_FreeBlock(block); }
+
+    template <class U> bool operator==(const ON_BlockAllocator<U>&) const noexcept { return true; }
+    template <class U> bool operator!=(const ON_BlockAllocator<U>&) const noexcept { return false; }
+};
+
+template <class T> using ON_BlockVector = std::vector<T, ON_BlockAllocator<T>>;

@@ -8,6 +8,8 @@
 namespace
 {
 constexpr std::size_t kMiB = std::size_t(1) << 20;
+// From here blocks are the layer's own, each on a huge-page boundary.
+constexpr std::size_t kPooled = std::size_t(128) << 10;
 
 bool OnHugePageBoundary(const void* block)
 {
@@ -16,8 +18,8 @@ bool OnHugePageBoundary(const void* block)
 
 TEST(Memory, BlocksOfAnySizeAreUsableToTheirEnd)
 {
-    for (const std::size_t bytes :
-         {std::size_t(0), std::size_t(100), kMiB - 1, kMiB, 5 * kMiB + 12, 2 * kMiB})
+    for (const std::size_t bytes : {std::size_t(0), std::size_t(100), kPooled - 1, kPooled,
+                                    kMiB - 1, kMiB, 5 * kMiB + 12, 2 * kMiB})
     {
         char* block = ON_AllocateArray<char>(bytes);
         ASSERT_NE(block, nullptr);
@@ -26,7 +28,7 @@ TEST(Memory, BlocksOfAnySizeAreUsableToTheirEnd)
             block[0] = 1;
             block[bytes - 1] = 2;
         }
-        if (bytes >= kMiB)
+        if (bytes >= kPooled)
         {
             EXPECT_TRUE(OnHugePageBoundary(block)) << bytes;
         }
@@ -60,8 +62,8 @@ TEST(Memory, ResizingKeepsTheBytesAskedFor)
         bool in_place;
     };
     const std::vector<Step> steps = {
-        {1000, false},        {3 * kMiB, false}, {3 * kMiB + 5, true}, {9 * kMiB, false},
-        {4 * kMiB + 1, true}, {kMiB / 2, false}, {100, false},
+        {1000, false},        {3 * kMiB, false}, {3 * kMiB + 5, true},    {9 * kMiB, false},
+        {4 * kMiB + 1, true}, {kMiB / 2, false}, {kMiB / 2 - 5000, true}, {100, false},
     };
     std::size_t held = 64;
     auto* block = static_cast<unsigned char*>(std::malloc(held));
@@ -84,7 +86,7 @@ TEST(Memory, ResizingKeepsTheBytesAskedFor)
     ON_FreeBlock(block);
 }
 
-TEST(Memory, LargeBlocksInUseAreCountedInWholeHugePages)
+TEST(Memory, LargeBlocksInUseAreCountedInWholePages)
 {
     const std::size_t before = ON_LargeBlockBytes();
     ON_ResetLargeBlockPeak();
@@ -92,6 +94,8 @@ TEST(Memory, LargeBlocksInUseAreCountedInWholeHugePages)
     EXPECT_EQ(ON_LargeBlockBytes(), before + 4 * kMiB);
     block = ON_ResizeBlock(block, 0, 2 * kMiB);
     EXPECT_EQ(ON_LargeBlockBytes(), before + 2 * kMiB);
+    block = ON_ResizeBlock(block, 0, 300000); // below a megabyte: whole 4 KiB pages
+    EXPECT_EQ(ON_LargeBlockBytes(), before + 303104);
     ON_FreeBlock(block);
     EXPECT_EQ(ON_LargeBlockBytes(), before);
     EXPECT_EQ(ON_LargeBlockPeakBytes(), before + 4 * kMiB);

@@ -1,9 +1,10 @@
-#include "opennurbs_huge_page_pool.h"
+#include "opennurbs_block_pool.h"
 
 #include <algorithm>
 
 #include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace
 {
@@ -17,67 +18,73 @@ void MarkUsable(void* start, std::size_t used, std::size_t bytes)
     (void)used;
     (void)bytes;
 }
+
+std::size_t RoundUp(std::size_t bytes, std::size_t unit)
+{
+    return (bytes + unit - 1) / unit * unit;
+}
 } // namespace
 
-ON_HugePagePool& ON_HugePagePool::Instance()
+ON_BlockPool& ON_BlockPool::Instance()
 {
     // Never destroyed: blocks may be freed by destructors of other static objects.
-    static ON_HugePagePool* pool = new ON_HugePagePool;
+    static ON_BlockPool* pool = new ON_BlockPool;
     return *pool;
 }
 
-std::size_t ON_HugePagePool::WholePages(std::size_t bytes)
+std::size_t ON_BlockPool::Length(std::size_t bytes)
 {
-    return (bytes + kHugePage - 1) & ~(kHugePage - 1);
+    static const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    return RoundUp(bytes, bytes >= kHugeMinimum ? kHugePage : page);
 }
 
 // Maps one huge page more than asked and gives back the ends around a huge-page boundary.
-void* ON_HugePagePool::Map(std::size_t bytes)
+void* ON_BlockPool::Map(std::size_t length)
 {
-    void* mapped = mmap(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE,
+    void* mapped = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
         return nullptr;
     char* const first = static_cast<char*>(mapped);
     const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(first);
-    char* const start = first + (WholePages(address) - address);
+    char* const start = first + (RoundUp(address, kHugePage) - address);
     if (start != first)
         munmap(first, std::size_t(start - first));
-    const std::size_t tail = kHugePage - std::size_t(start - first);
-    if (tail != 0)
-        munmap(start + bytes, tail);
+    munmap(start + length, kHugePage - std::size_t(start - first));
 #ifdef MADV_HUGEPAGE
-    madvise(start, bytes, MADV_HUGEPAGE); // a refusal changes nothing
+    if (length >= kHugeMinimum)
+        madvise(start, length, MADV_HUGEPAGE); // a refusal changes nothing
 #endif
     return start;
 }
 
-void ON_HugePagePool::Unmap(void* start, std::size_t bytes)
+void ON_BlockPool::Unmap(void* start, std::size_t bytes)
 {
     ASAN_UNPOISON_MEMORY_REGION(start, bytes); // the range may be mapped again by anyone
     munmap(start, bytes);
 }
 
-void* ON_HugePagePool::Reuse(std::size_t bytes)
+void* ON_BlockPool::Reuse(std::size_t length)
 {
     // Of equally good fits the last freed, whose pages are likelier to be in the caches.
     auto best = m_kept.end();
     for (auto k = m_kept.begin(); k != m_kept.end(); ++k)
-        if (k->bytes >= bytes && (best == m_kept.end() || k->bytes <= best->bytes))
+        if (k->bytes >= length && ON_MemoryDetail::IsOnHugePageBoundary(k->start) &&
+            (best == m_kept.end() || k->bytes <= best->bytes))
             best = k;
     if (best == m_kept.end())
         return nullptr;
     const Block block = *best;
     m_kept.erase(best);
     m_kept_bytes -= block.bytes;
-    if (block.bytes > bytes)
-        Keep(static_cast<char*>(block.start) + bytes, block.bytes - bytes);
+    if (block.bytes > length)
+        Keep(static_cast<char*>(block.start) + length, block.bytes - length);
     return block.start;
 }
 
 // Kept pages next to each other are kept as one block, so that a block trimmed in two and freed
 // serves a request of its whole length again.
-void ON_HugePagePool::Keep(void* start, std::size_t bytes)
+void ON_BlockPool::Keep(void* start, std::size_t bytes)
 {
     char* first = static_cast<char*>(start);
     for (auto k = m_kept.begin(); k != m_kept.end();)
@@ -109,49 +116,49 @@ void ON_HugePagePool::Keep(void* start, std::size_t bytes)
     }
 }
 
-void* ON_HugePagePool::Allocate(std::size_t bytes)
+void* ON_BlockPool::Allocate(std::size_t bytes)
 {
     if (bytes > SIZE_MAX - 2 * kHugePage)
         return nullptr;
-    const std::size_t whole = WholePages(bytes);
+    const std::size_t length = Length(bytes);
     std::lock_guard<std::mutex> lock(m_mutex);
-    void* block = Reuse(whole);
+    void* block = Reuse(length);
     if (block == nullptr)
-        block = Map(whole);
+        block = Map(length);
     if (block == nullptr)
         return nullptr;
-    m_in_use.emplace(block, whole);
-    m_bytes_in_use += whole;
+    m_in_use.emplace(block, length);
+    m_bytes_in_use += length;
     m_peak_bytes_in_use = std::max(m_peak_bytes_in_use, m_bytes_in_use);
-    MarkUsable(block, bytes, whole);
+    MarkUsable(block, bytes, length);
     return block;
 }
 
-std::size_t ON_HugePagePool::BytesOf(const void* block)
+std::size_t ON_BlockPool::BytesOf(const void* block)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_in_use.find(block);
     return found == m_in_use.end() ? 0 : found->second;
 }
 
-bool ON_HugePagePool::ResizeInPlace(void* block, std::size_t bytes)
+bool ON_BlockPool::ResizeInPlace(void* block, std::size_t bytes)
 {
-    const std::size_t whole = WholePages(bytes);
+    const std::size_t length = Length(bytes);
     std::lock_guard<std::mutex> lock(m_mutex);
     std::size_t& held = m_in_use.at(block);
-    if (whole > held)
+    if (length > held)
         return false;
-    if (whole < held)
+    if (length < held)
     {
-        Keep(static_cast<char*>(block) + whole, held - whole);
-        m_bytes_in_use -= held - whole;
+        Keep(static_cast<char*>(block) + length, held - length);
+        m_bytes_in_use -= held - length;
     }
-    held = whole;
-    MarkUsable(block, bytes, whole);
+    held = length;
+    MarkUsable(block, bytes, length);
     return true;
 }
 
-bool ON_HugePagePool::Release(void* block)
+bool ON_BlockPool::Release(void* block)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_in_use.find(block);
@@ -164,19 +171,19 @@ bool ON_HugePagePool::Release(void* block)
     return true;
 }
 
-std::size_t ON_HugePagePool::BytesInUse()
+std::size_t ON_BlockPool::BytesInUse()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_bytes_in_use;
 }
 
-std::size_t ON_HugePagePool::PeakBytesInUse()
+std::size_t ON_BlockPool::PeakBytesInUse()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_peak_bytes_in_use;
 }
 
-void ON_HugePagePool::ResetPeak()
+void ON_BlockPool::ResetPeak()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_peak_bytes_in_use = m_bytes_in_use;

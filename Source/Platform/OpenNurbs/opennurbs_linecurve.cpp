@@ -1,23 +1,16 @@
 #include "opennurbs_linecurve.h"
 
+#include "opennurbs_curve_detail.h"
 #include "opennurbs_nurbscurve.h"
 
 ON_OBJECT_IMPLEMENT(ON_LineCurve, ON_Curve);
 
-namespace
-{
-
-ON_Interval LengthDomain(const ON_Line& line)
-{
-    const double length = line.Length();
-    return length > ON_ZERO_TOLERANCE ? ON_Interval(0.0, length) : ON_Interval(0.0, 1.0);
-}
-
-} // namespace
-
 ON_LineCurve::ON_LineCurve() = default;
 
-ON_LineCurve::ON_LineCurve(const ON_Line& line) : m_line(line), m_t(LengthDomain(line)) {}
+ON_LineCurve::ON_LineCurve(const ON_Line& line)
+    : m_line(line), m_t(ON_CurveDetail::LineDomain(line))
+{
+}
 
 ON_LineCurve::ON_LineCurve(const ON_3dPoint& from, const ON_3dPoint& to)
     : ON_LineCurve(ON_Line(from, to))

@@ -17,6 +17,22 @@ ON_3dPoint TopVertexPosition(const ON_MeshTopology& topology, int topv)
     return ON_3dPoint(topology.TopVertexPoint(topv));
 }
 
+// The width along x of the polyline's bounding box, as ON_BoundingBox finds it.
+double WidthOf(const ON_Polyline& polyline)
+{
+    double low = polyline[0].x;
+    double high = low;
+    for (int i = 1; i < polyline.Count(); ++i)
+    {
+        const double x = polyline[i].x;
+        if (x < low)
+            low = x;
+        else if (x > high)
+            high = x;
+    }
+    return high - low;
+}
+
 } // namespace
 
 int LmrMesh::GetBoundaryPolylines(const ON_Mesh& mesh, ON_ClassArray<ON_Polyline>& polylines,
@@ -71,8 +87,7 @@ int LmrMesh::GetBoundaryPolylines(const ON_Mesh& mesh, ON_ClassArray<ON_Polyline
         ON_Polyline& polyline = joined[i];
         if (!polyline.IsClosed(0.0))
             continue;
-        const ON_BoundingBox box = polyline.BoundingBox();
-        const double width = box.m_max.x - box.m_min.x;
+        const double width = WidthOf(polyline);
         polylines.AppendNew() = std::move(polyline);
         if (width > widest)
         {

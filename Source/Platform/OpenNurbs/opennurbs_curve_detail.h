@@ -1,7 +1,7 @@
 #pragma once
 
 // Internal to the curve classes: the last step every closest-point search shares, a line
-// curve's domain and the closure test on a curve's points.
+// curve's domain and points, and the closure test on a curve's points.
 
 #include "opennurbs_curve.h"
 #include "opennurbs_line.h"
@@ -33,6 +33,13 @@ inline ON_Interval LineDomain(const ON_Line& line)
 {
     const double length = line.Length();
     return length > ON_ZERO_TOLERANCE ? ON_Interval(0.0, length) : ON_Interval(0.0, 1.0);
+}
+
+// A line curve's point at t: the line's point at t's place in the domain, the domain's end
+// giving 1 exactly.
+inline ON_3dPoint LinePointAt(const ON_Line& line, const ON_Interval& domain, double t)
+{
+    return line.PointAt(t == domain[1] ? 1.0 : (t - domain[0]) / (domain[1] - domain[0]));
 }
 
 // A curve through these points of its domain is closed when its start and end coincide and the

@@ -373,6 +373,56 @@ void Chains::Merge(int slot_a, int a, int slot_b, int b)
 
 Chains JoinEnds(const std::vector<ON_3dPoint>& ends, double tolerance, bool preserve_direction)
 {
+    std::vector<int> partner;
+    if (!FindExactPartners(ends, tolerance, partner))
+        return JoinNearestEnds(ends, tolerance, preserve_direction);
+
+    // Every candidate pairs an end with its partner at distance 0. Curve a has at most two, in
+    // the order of b and, for the same b, its start's first; the heap sort of equal distances
+    // moves the first candidate to the back and keeps the others in order.
+    const int curve_count = int(ends.size() / 2);
+    Chains chains(curve_count);
+    bool first_held = false;
+    Candidate first{};
+    auto join = [&](const Candidate& c)
+    {
+        if (first_held)
+            chains.Join(c);
+        else
+        {
+            first = c;
+            first_held = true;
+        }
+    };
+    for (int a = 0; a < curve_count; ++a)
+    {
+        const int from_start = partner[size_t(EndOf(a, Start))];
+        const int from_end = partner[size_t(EndOf(a, End))];
+        Candidate at_start{0.0, a, Start, from_start / 2, from_start % 2};
+        Candidate at_end{0.0, a, End, from_end / 2, End};
+        const bool start_joins = from_start >= 0 && (at_start.b_side == End ||
+                                                      (!preserve_direction && at_start.b > a));
+        const bool end_joins =
+            from_end >= 0 && !preserve_direction && from_end % 2 == End && at_end.b > a;
+        if (start_joins && end_joins && at_end.b < at_start.b)
+        {
+            join(at_end);
+            join(at_start);
+            continue;
+        }
+        if (start_joins)
+            join(at_start);
+        if (end_joins)
+            join(at_end);
+    }
+    if (first_held)
+        chains.Join(first);
+    return chains;
+}
+
+Chains JoinNearestEnds(const std::vector<ON_3dPoint>& ends, double tolerance,
+                       bool preserve_direction)
+{
     ON_SimpleArray<Candidate> candidates = FindCandidates(ends, tolerance, preserve_direction);
     candidates.HeapSort(CompareDistance);
     Chains chains(int(ends.size() / 2));

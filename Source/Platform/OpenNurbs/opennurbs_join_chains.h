@@ -41,7 +41,7 @@ using Chain = std::vector<std::pair<int, bool>>;
 // that can be walked from either end: reversing it costs nothing, and the reversed flag of every
 // curve follows from the end through which the walk enters it. Chain membership is a union-find
 // over curves whose roots know their slot.
-class Chains
+class ON_CLASS Chains
 {
 public:
     explicit Chains(int curve_count);
@@ -86,7 +86,20 @@ private:
 // ends join first, equal distances in the order of ON_SimpleArray::HeapSort, on which the chains,
 // their directions and the output order depend. Without preserve_direction, starts join starts
 // and ends join ends too.
-Chains JoinEnds(const std::vector<ON_3dPoint>& ends, double tolerance, bool preserve_direction);
+ON_DECL Chains JoinEnds(const std::vector<ON_3dPoint>& ends, double tolerance,
+                        bool preserve_direction);
+
+// JoinEnds through a search of the ends near each end and a heap sort of the candidates found,
+// whatever the ends; JoinEnds takes this way where the ends are not paired exactly.
+ON_DECL Chains JoinNearestEnds(const std::vector<ON_3dPoint>& ends, double tolerance,
+                               bool preserve_direction);
+
+// True, with partner[e] the end that shares end e's point or -1, when every end that lies within
+// the tolerance of another end shares its point (==) with just that one, of another curve. False
+// where that does not hold and where it cannot be told from a few cells around each end: a
+// tolerance or coordinate out of range (huge, not finite), crowded cells.
+ON_DECL bool FindExactPartners(const std::vector<ON_3dPoint>& ends, double tolerance,
+                               std::vector<int>& partner);
 
 // Without preserve_direction, reverses a chain in which more than half of the curves are
 // reversed.

@@ -36,33 +36,34 @@ public:
     // Lays out the chain; false where a point or a parameter is not finite.
     bool LayOut(const Chain& chain, const ON_SimpleArray<ON_Line>& lines)
     {
-        m_line.clear();
-        m_domain.clear();
-        m_t.clear();
-        for (const std::pair<int, bool>& c : chain)
+        const size_t count = chain.size();
+        m_line.resize(count);
+        m_domain.resize(count);
+        m_t.resize(count + 1);
+        for (size_t i = 0; i < count; ++i)
         {
-            ON_Line line = lines[c.first];
+            ON_Line line = lines[chain[i].first];
             ON_Interval domain = ON_CurveDetail::LineDomain(line);
-            if (c.second)
+            if (chain[i].second)
             {
                 line.Reverse();
                 domain.Reverse();
             }
             if (!domain.IsIncreasing())
                 return false;
-            if (m_line.empty())
-                m_t.push_back(domain[0]);
+            if (i == 0)
+                m_t[0] = domain[0];
             else
             {
-                ON_Line& last = m_line.back();
+                ON_Line& last = m_line[i - 1];
                 const ON_3dPoint P = last.PointAt(1.0);
                 const ON_3dPoint Q = line.PointAt(0.0);
                 if (!(P == Q))
                     last.to = line.from = (P + Q) * 0.5;
             }
-            m_t.push_back(ON_PolyCurveDetail::AppendedEnd(m_t.back(), domain));
-            m_line.push_back(line);
-            m_domain.push_back(domain);
+            m_t[i + 1] = ON_PolyCurveDetail::AppendedEnd(m_t[i], domain);
+            m_line[i] = line;
+            m_domain[i] = domain;
         }
         return std::all_of(m_line.begin(), m_line.end(),
                            [](const ON_Line& line)
@@ -85,15 +86,15 @@ public:
 
     // ON_PolyCurve::ChangeClosedCurveSeam on the closed curve, at the start of segment seam: the
     // segments from the first one that starts at that parameter come first, the parameters of the
-    // ones moved to the back shifted by the length of the domain.
-    void MoveSeam(int seam)
+    // ones moved to the back shifted by the length of the domain. False where none moves.
+    bool MoveSeam(int seam)
     {
         const size_t count = m_line.size();
         size_t first = 0;
         while (m_t[first] != m_t[size_t(seam)])
             first++;
         if (first == 0)
-            return;
+            return false;
         const double shift = m_t[count] - m_t[0];
         m_rotated.assign(m_t.begin() + std::ptrdiff_t(first), m_t.end());
         for (size_t i = 1; i <= first; ++i)
@@ -101,6 +102,7 @@ public:
         m_t.swap(m_rotated);
         std::rotate(m_line.begin(), m_line.begin() + std::ptrdiff_t(first), m_line.end());
         std::rotate(m_domain.begin(), m_domain.begin() + std::ptrdiff_t(first), m_domain.end());
+        return true;
     }
 
     // Every segment's start, then the last segment's end.
@@ -118,8 +120,9 @@ private:
         const int i = ON_NurbsSpanIndex(2, int(m_t.size()), m_t.data(), t, side, 0);
         const ON_Interval own(m_t[size_t(i)], m_t[size_t(i) + 1]);
         const ON_Interval& domain = m_domain[size_t(i)];
-        return ON_LineCurve(m_line[size_t(i)], domain[0], domain[1])
-            .PointAt(ON_PolyCurveDetail::SegmentParameter(own, domain, t));
+        // A line curve on this increasing domain evaluates to this.
+        return ON_CurveDetail::LinePointAt(m_line[size_t(i)], domain,
+                                           ON_PolyCurveDetail::SegmentParameter(own, domain, t));
     }
 
     std::vector<ON_Line> m_line;
@@ -163,11 +166,8 @@ void ON_JoinLines(const ON_SimpleArray<ON_Line>& lines, double join_tol,
         // leaves it as it is while it is still closed then.
         const int seam = int(std::min_element(chain.begin(), chain.end()) - chain.begin());
         bool closed = segments.LayOut(chain, lines) && segments.IsClosed();
-        if (closed)
-        {
-            segments.MoveSeam(seam);
+        if (closed && segments.MoveSeam(seam))
             closed = segments.IsClosed();
-        }
         ON_Polyline polyline;
         if (closed)
             segments.Points(polyline);

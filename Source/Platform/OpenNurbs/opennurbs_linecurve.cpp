@@ -166,8 +166,7 @@ ON_BOOL32 ON_LineCurve::Evaluate(double t, int der_count, int v_stride, double* 
 {
     if (!(m_t[0] < m_t[1]) || der_count < 0 || v_stride < m_dim || !v)
         return false;
-    const double s = t == m_t[1] ? 1.0 : (t - m_t[0]) / (m_t[1] - m_t[0]);
-    const ON_3dPoint P = m_line.PointAt(s);
+    const ON_3dPoint P = ON_CurveDetail::LinePointAt(m_line, m_t, t);
     for (int c = 0; c < m_dim; ++c)
         v[c] = P[c];
     if (der_count == 0)

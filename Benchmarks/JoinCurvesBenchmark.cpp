@@ -1,5 +1,6 @@
-// Joining the boundary edges of a large mesh into loops: a 1000 x 1000 grid of quadrilaterals
-// with 100 holes gives 4400 lines, joined into 101 loops, as line curves and as lines.
+// Joining the boundary edges of a mesh into loops: an n x n grid of quadrilaterals with 100 holes
+// gives 800, 1664 and 4400 lines for n = 100, 316 and 1000, joined into 101 loops, as line curves
+// and as lines.
 
 #include "QuadGridWithHoles.h"
 
@@ -10,9 +11,9 @@
 
 namespace
 {
-ON_SimpleArray<ON_Line> GridBoundaryLines()
+ON_SimpleArray<ON_Line> GridBoundaryLines(int n)
 {
-    const ON_Mesh mesh = QuadGridWithHoles(1000, 10);
+    const ON_Mesh mesh = QuadGridWithHoles(n, 10);
     const ON_MeshTopology& topology = mesh.Topology();
     ON_SimpleArray<ON_Line> lines;
     for (int e = 0; e < topology.TopEdgeCount(); ++e)
@@ -27,7 +28,7 @@ ON_SimpleArray<ON_Line> GridBoundaryLines()
 
 void JoinCurvesOfGridBoundary(benchmark::State& state)
 {
-    const ON_SimpleArray<ON_Line> lines = GridBoundaryLines();
+    const ON_SimpleArray<ON_Line> lines = GridBoundaryLines(int(state.range(0)));
     std::vector<std::unique_ptr<ON_LineCurve>> owned;
     ON_SimpleArray<const ON_Curve*> curves;
     for (int i = 0; i < lines.Count(); ++i)
@@ -42,11 +43,16 @@ void JoinCurvesOfGridBoundary(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * curves.Count());
 }
-BENCHMARK(JoinCurvesOfGridBoundary)->Unit(benchmark::kMillisecond);
+BENCHMARK(JoinCurvesOfGridBoundary)
+    ->Arg(100)
+    ->Arg(316)
+    ->Arg(1000)
+    ->ArgName("n")
+    ->Unit(benchmark::kMillisecond);
 
 void JoinLinesOfGridBoundary(benchmark::State& state)
 {
-    const ON_SimpleArray<ON_Line> lines = GridBoundaryLines();
+    const ON_SimpleArray<ON_Line> lines = GridBoundaryLines(int(state.range(0)));
     for (auto _ : state)
     {
         ON_ClassArray<ON_Polyline> joined;
@@ -55,5 +61,10 @@ void JoinLinesOfGridBoundary(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * lines.Count());
 }
-BENCHMARK(JoinLinesOfGridBoundary)->Unit(benchmark::kMillisecond);
+BENCHMARK(JoinLinesOfGridBoundary)
+    ->Arg(100)
+    ->Arg(316)
+    ->Arg(1000)
+    ->ArgName("n")
+    ->Unit(benchmark::kMillisecond);
 } // namespace

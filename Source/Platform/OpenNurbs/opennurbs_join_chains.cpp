@@ -400,8 +400,8 @@ Chains JoinEnds(const std::vector<ON_3dPoint>& ends, double tolerance, bool pres
         const int from_end = partner[size_t(EndOf(a, End))];
         Candidate at_start{0.0, a, Start, from_start / 2, from_start % 2};
         Candidate at_end{0.0, a, End, from_end / 2, End};
-        const bool start_joins = from_start >= 0 && (at_start.b_side == End ||
-                                                      (!preserve_direction && at_start.b > a));
+        const bool start_joins =
+            from_start >= 0 && (at_start.b_side == End || (!preserve_direction && at_start.b > a));
         const bool end_joins =
             from_end >= 0 && !preserve_direction && from_end % 2 == End && at_end.b > a;
         if (start_joins && end_joins && at_end.b < at_start.b)

@@ -61,10 +61,10 @@ private:
     size_t Find(const Cell& cell) const
     {
         // The high bits of a product mix every bit of the cell, whose low bits may all be zero.
-        const std::uint64_t mixed = (std::uint64_t(cell[0]) * 0x9E3779B97F4A7C15u ^
-                                     std::uint64_t(cell[1]) * 0xC2B2AE3D27D4EB4Fu ^
-                                     std::uint64_t(cell[2])) *
-                                    0x165667B19E3779F9u;
+        const std::uint64_t mixed =
+            (std::uint64_t(cell[0]) * 0x9E3779B97F4A7C15u ^
+             std::uint64_t(cell[1]) * 0xC2B2AE3D27D4EB4Fu ^ std::uint64_t(cell[2])) *
+            0x165667B19E3779F9u;
         const size_t mask = m_slot.size() - 1;
         for (size_t s = size_t(mixed >> m_shift);; s = (s + 1) & mask)
         {

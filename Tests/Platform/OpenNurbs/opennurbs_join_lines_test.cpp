@@ -3,6 +3,7 @@
 
 #include "opennurbs_test_support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -79,14 +80,26 @@ std::vector<Points> ByJoinLines(const std::vector<ON_Line>& lines, double tolera
 // Lines along loops and open chains over a small lattice, so that loops touch at vertices and
 // candidates tie, in random directions and order; some ends moved by less than, exactly, or
 // just more than the tolerance, by a fraction too small for the fuzzy point comparison, to -0,
-// to a tiny distance (a line of domain [0, 1]) or off to infinity or NaN.
-std::vector<ON_Line> RandomLines(std::mt19937& random, double scale)
+// to a tiny distance (a line of domain [0, 1]) or off to infinity or NaN. With distinct, no
+// lattice point is used twice, few ends move and most ends meet just one other, exactly.
+std::vector<ON_Line> RandomLines(std::mt19937& random, double scale, bool distinct = false)
 {
     const double tolerance = 1e-4;
     auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    std::vector<ON_3dPoint> unused;
+    for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 6; ++y)
+            for (int z = 0; z < 2; ++z)
+                unused.emplace_back(x, y, z);
+    std::shuffle(unused.begin(), unused.end(), random);
     auto lattice = [&]
     {
         ON_3dPoint p(pick(4), pick(4), pick(5) == 0 ? 1 : 0);
+        if (distinct)
+        {
+            p = unused.back();
+            unused.pop_back();
+        }
         for (int i = 0; i < 3; ++i)
             p[i] = p[i] == 0.0 && pick(3) == 0 ? -0.0 : p[i] * scale;
         return p;
@@ -100,7 +113,7 @@ std::vector<ON_Line> RandomLines(std::mt19937& random, double scale)
                             std::numeric_limits<double>::quiet_NaN()};
     auto moved = [&](ON_3dPoint p)
     {
-        if (pick(6) == 0)
+        if (pick(distinct ? 80 : 6) == 0)
             p[pick(3)] += moves[pick(int(std::size(moves)))];
         return p;
     };
@@ -139,6 +152,17 @@ TEST(JoinLines, GivesThePointsOfThePolyCurvesThatJoiningLineCurvesGives)
         for (int n = 0; n < 600; ++n)
         {
             const std::vector<ON_Line> lines = RandomLines(random, scale);
+            ASSERT_TRUE(SameJoins(lines, 1e-4)) << "scale " << scale << ", case " << n;
+        }
+}
+
+TEST(JoinLines, GivesThePointsOfJoinedLineCurvesWhereEndsMeetInExactPairs)
+{
+    std::mt19937 random(23);
+    for (const double scale : {1.0, -0.37, 1.0 / 3.0, 1e6})
+        for (int n = 0; n < 300; ++n)
+        {
+            const std::vector<ON_Line> lines = RandomLines(random, scale, true);
             ASSERT_TRUE(SameJoins(lines, 1e-4)) << "scale " << scale << ", case " << n;
         }
 }

@@ -1,5 +1,6 @@
-// Joining the boundary edges of a large mesh into loops: a 1000 x 1000 grid of quadrilaterals
-// with 100 holes gives 4400 lines, joined into 101 loops.
+// Joining the boundary edges of a mesh into loops: an n x n grid of quadrilaterals with 100 holes
+// gives 800, 1664 and 4400 lines for n = 100, 316 and 1000, joined into 101 loops, as line curves
+// and as lines.
 
 #include "QuadGridWithHoles.h"
 
@@ -10,21 +11,30 @@
 
 namespace
 {
-void JoinCurvesOfGridBoundary(benchmark::State& state)
+ON_SimpleArray<ON_Line> GridBoundaryLines(int n)
 {
-    const ON_Mesh mesh = QuadGridWithHoles(1000, 10);
+    const ON_Mesh mesh = QuadGridWithHoles(n, 10);
     const ON_MeshTopology& topology = mesh.Topology();
-    std::vector<std::unique_ptr<ON_LineCurve>> lines;
-    ON_SimpleArray<const ON_Curve*> curves;
+    ON_SimpleArray<ON_Line> lines;
     for (int e = 0; e < topology.TopEdgeCount(); ++e)
     {
         const ON_MeshTopologyEdge& edge = topology.m_tope[e];
-        if (edge.m_topf_count != 1)
-            continue;
-        lines.push_back(
-            std::make_unique<ON_LineCurve>(ON_3dPoint(topology.TopVertexPoint(edge.m_topvi[0])),
-                                           ON_3dPoint(topology.TopVertexPoint(edge.m_topvi[1]))));
-        curves.Append(lines.back().get());
+        if (edge.m_topf_count == 1)
+            lines.Append(ON_Line(ON_3dPoint(topology.TopVertexPoint(edge.m_topvi[0])),
+                                 ON_3dPoint(topology.TopVertexPoint(edge.m_topvi[1]))));
+    }
+    return lines;
+}
+
+void JoinCurvesOfGridBoundary(benchmark::State& state)
+{
+    const ON_SimpleArray<ON_Line> lines = GridBoundaryLines(int(state.range(0)));
+    std::vector<std::unique_ptr<ON_LineCurve>> owned;
+    ON_SimpleArray<const ON_Curve*> curves;
+    for (int i = 0; i < lines.Count(); ++i)
+    {
+        owned.push_back(std::make_unique<ON_LineCurve>(lines[i]));
+        curves.Append(owned.back().get());
     }
     for (auto _ : state)
     {
@@ -33,5 +43,28 @@ void JoinCurvesOfGridBoundary(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * curves.Count());
 }
-BENCHMARK(JoinCurvesOfGridBoundary)->Unit(benchmark::kMillisecond);
+BENCHMARK(JoinCurvesOfGridBoundary)
+    ->Arg(100)
+    ->Arg(316)
+    ->Arg(1000)
+    ->ArgName("n")
+    ->Unit(benchmark::kMillisecond);
+
+void JoinLinesOfGridBoundary(benchmark::State& state)
+{
+    const ON_SimpleArray<ON_Line> lines = GridBoundaryLines(int(state.range(0)));
+    for (auto _ : state)
+    {
+        ON_ClassArray<ON_Polyline> joined;
+        ON_JoinLines(lines, 1e-4, joined);
+        benchmark::DoNotOptimize(joined.Count());
+    }
+    state.SetItemsProcessed(state.iterations() * lines.Count());
+}
+BENCHMARK(JoinLinesOfGridBoundary)
+    ->Arg(100)
+    ->Arg(316)
+    ->Arg(1000)
+    ->ArgName("n")
+    ->Unit(benchmark::kMillisecond);
 } // namespace

@@ -17,16 +17,22 @@ ON_3dPoint TopVertexPosition(const ON_MeshTopology& topology, int topv)
     return ON_3dPoint(topology.TopVertexPoint(topv));
 }
 
-// The points of a joined boundary: the start of every segment, then the end of the last.
-ON_Polyline PolylineOf(const ON_PolyCurve& joined)
+// The width along x of the polyline's bounding box, as ON_BoundingBox finds it.
+double WidthOf(const ON_Polyline& polyline)
 {
-    ON_Polyline polyline;
-    polyline.Reserve(joined.Count() + 1);
-    for (int i = 0; i < joined.Count(); ++i)
-        polyline.Append(joined.SegmentCurve(i)->PointAtStart());
-    polyline.Append(joined.LastSegmentCurve()->PointAtEnd());
-    return polyline;
+    double low = polyline[0].x;
+    double high = low;
+    for (int i = 1; i < polyline.Count(); ++i)
+    {
+        const double x = polyline[i].x;
+        if (x < low)
+            low = x;
+        else if (x > high)
+            high = x;
+    }
+    return high - low;
 }
+
 } // namespace
 
 int LmrMesh::GetBoundaryPolylines(const ON_Mesh& mesh, ON_ClassArray<ON_Polyline>& polylines,
@@ -65,33 +71,23 @@ int LmrMesh::GetBoundaryPolylines(const ON_Mesh& mesh, ON_ClassArray<ON_Polyline
         return 0;
     }
     // Apart from the pass over the edges, the scattered reads of the ends' positions overlap.
-    std::vector<ON_LineCurve> lines;
-    lines.reserve(boundaryEdges.size());
+    ON_SimpleArray<ON_Line> lines(static_cast<int>(boundaryEdges.size()));
     for (const int e : boundaryEdges)
     {
         const ON_MeshTopologyEdge& edge = topology.m_tope[e];
-        lines.emplace_back(TopVertexPosition(topology, edge.m_topvi[0]),
-                           TopVertexPosition(topology, edge.m_topvi[1]));
+        lines.Append(ON_Line(TopVertexPosition(topology, edge.m_topvi[0]),
+                             TopVertexPosition(topology, edge.m_topvi[1])));
     }
-
-    ON_SimpleArray<const ON_Curve*> curves(static_cast<int>(lines.size()));
-    for (const ON_LineCurve& line : lines)
-        curves.Append(&line);
-    ON_CurveArray joined; // deletes the joined curves
-    ON_JoinCurves(curves, joined, 1e-4, false, nullptr);
+    ON_ClassArray<ON_Polyline> joined;
+    ON_JoinLines(lines, 1e-4, joined);
 
     double widest = 0.0;
     for (int i = 0; i < joined.Count(); ++i)
     {
-        const ON_PolyCurve* loop = ON_PolyCurve::Cast(joined[i]);
-        // Edges ending at a non-finite vertex can join into an empty curve.
-        if (!loop || loop->Count() == 0)
-            continue;
-        ON_Polyline polyline = PolylineOf(*loop);
+        ON_Polyline& polyline = joined[i];
         if (!polyline.IsClosed(0.0))
             continue;
-        const ON_BoundingBox box = polyline.BoundingBox();
-        const double width = box.m_max.x - box.m_min.x;
+        const double width = WidthOf(polyline);
         polylines.AppendNew() = std::move(polyline);
         if (width > widest)
         {

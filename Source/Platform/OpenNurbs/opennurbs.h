@@ -17,6 +17,7 @@
 #include "opennurbs_geometry.h"
 #include "opennurbs_intersect.h"
 #include "opennurbs_join_curves.h"
+#include "opennurbs_join_lines.h"
 #include "opennurbs_interval.h"
 #include "opennurbs_knot.h"
 #include "opennurbs_line.h"

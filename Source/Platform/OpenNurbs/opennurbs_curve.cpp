@@ -1,5 +1,6 @@
 #include "opennurbs_curve.h"
 
+#include "opennurbs_curve_detail.h"
 #include "opennurbs_nurbscurve.h"
 #include "opennurbs_scratch.h"
 
@@ -229,15 +230,7 @@ ON_BOOL32 ON_Curve::IsClosed() const
         !EvaluatePoint(*this, d.ParameterAt(2.0 / 3.0), 0, two_thirds, dim) ||
         !EvaluatePoint(*this, d.ParameterAt(1.0), -1, end, dim))
         return false;
-    if (ON_ComparePoint(dim, false, start, end) != 0)
-        return false;
-    for (const double* inner : {third, two_thirds})
-    {
-        if (ON_ComparePoint(dim, false, inner, start) == 0 ||
-            ON_ComparePoint(dim, false, inner, end) == 0)
-            return false;
-    }
-    return true;
+    return ON_CurveDetail::IsClosedThrough(dim, start, third, two_thirds, end);
 }
 
 ON_BOOL32 ON_Curve::IsPeriodic() const

@@ -19,14 +19,6 @@ ON_3dVector ON_Line::Tangent() const
     return tangent;
 }
 
-ON_3dPoint ON_Line::PointAt(double t) const
-{
-    const double s = 1.0 - t;
-    return ON_3dPoint(from.x == to.x ? from.x : s * from.x + t * to.x,
-                      from.y == to.y ? from.y : s * from.y + t * to.y,
-                      from.z == to.z ? from.z : s * from.z + t * to.z);
-}
-
 bool ON_Line::ClosestPointTo(const ON_3dPoint& P, double* t) const
 {
     if (t == nullptr)

@@ -37,3 +37,12 @@ public:
     void Reverse() { std::swap(from, to); }
     bool Transform(const ON_Xform& xform); // both ends; true
 };
+
+// Inline: curve evaluation and joining take the points of many lines.
+inline ON_3dPoint ON_Line::PointAt(double t) const
+{
+    const double s = 1.0 - t;
+    return ON_3dPoint(from.x == to.x ? from.x : s * from.x + t * to.x,
+                      from.y == to.y ? from.y : s * from.y + t * to.y,
+                      from.z == to.z ? from.z : s * from.z + t * to.z);
+}

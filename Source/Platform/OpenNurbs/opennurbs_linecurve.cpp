@@ -1,23 +1,16 @@
 #include "opennurbs_linecurve.h"
 
+#include "opennurbs_curve_detail.h"
 #include "opennurbs_nurbscurve.h"
 
 ON_OBJECT_IMPLEMENT(ON_LineCurve, ON_Curve);
 
-namespace
-{
-
-ON_Interval LengthDomain(const ON_Line& line)
-{
-    const double length = line.Length();
-    return length > ON_ZERO_TOLERANCE ? ON_Interval(0.0, length) : ON_Interval(0.0, 1.0);
-}
-
-} // namespace
-
 ON_LineCurve::ON_LineCurve() = default;
 
-ON_LineCurve::ON_LineCurve(const ON_Line& line) : m_line(line), m_t(LengthDomain(line)) {}
+ON_LineCurve::ON_LineCurve(const ON_Line& line)
+    : m_line(line), m_t(ON_CurveDetail::LineDomain(line))
+{
+}
 
 ON_LineCurve::ON_LineCurve(const ON_3dPoint& from, const ON_3dPoint& to)
     : ON_LineCurve(ON_Line(from, to))
@@ -173,8 +166,7 @@ ON_BOOL32 ON_LineCurve::Evaluate(double t, int der_count, int v_stride, double* 
 {
     if (!(m_t[0] < m_t[1]) || der_count < 0 || v_stride < m_dim || !v)
         return false;
-    const double s = t == m_t[1] ? 1.0 : (t - m_t[0]) / (m_t[1] - m_t[0]);
-    const ON_3dPoint P = m_line.PointAt(s);
+    const ON_3dPoint P = ON_CurveDetail::LinePointAt(m_line, m_t, t);
     for (int c = 0; c < m_dim; ++c)
         v[c] = P[c];
     if (der_count == 0)

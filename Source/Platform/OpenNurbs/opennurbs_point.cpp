@@ -75,11 +75,6 @@ ON_3dPoint::ON_3dPoint(const ON_4dPoint& p) : x(p.x), y(p.y), z(p.z)
         *this *= 1.0 / p.w;
 }
 
-double ON_3dPoint::DistanceTo(const ON_3dPoint& p) const
-{
-    return (p - *this).Length();
-}
-
 double ON_3dPoint::MaximumCoordinate() const
 {
     return std::fmax(std::fmax(std::fabs(x), std::fabs(y)), std::fabs(z));

@@ -603,6 +603,10 @@ inline ON_3dVector ON_3dPoint::operator-(const ON_3dPoint& p) const
 {
     return ON_3dVector(x - p.x, y - p.y, z - p.z);
 }
+inline double ON_3dPoint::DistanceTo(const ON_3dPoint& p) const
+{
+    return (p - *this).Length();
+}
 inline double ON_3dPoint::operator*(const ON_3dVector& v) const
 {
     return x * v.x + y * v.y + z * v.z;

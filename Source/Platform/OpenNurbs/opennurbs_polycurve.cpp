@@ -2,6 +2,7 @@
 
 #include "opennurbs_knot.h"
 #include "opennurbs_nurbscurve.h"
+#include "opennurbs_polycurve_detail.h"
 
 #include <algorithm>
 #include <vector>
@@ -94,7 +95,7 @@ bool ON_PolyCurve::Insert(int i, ON_Curve* c)
         return true;
     }
     const double start = m_t[i];
-    const double end = d[0] == start ? d[1] : start + length;
+    const double end = ON_PolyCurveDetail::AppendedEnd(start, d);
     const double shift = end - start;
     for (int k = i + 1; k < m_t.Count(); ++k)
         m_t[k] += shift;
@@ -374,11 +375,8 @@ int ON_PolyCurve::SegmentIndex(double t, int side) const
 
 double ON_PolyCurve::SegmentParameter(int i, double t) const
 {
-    const ON_Interval own(m_t[i], m_t[i + 1]);
-    const ON_Interval segment = m_segment[i]->Domain();
-    if (own == segment)
-        return t;
-    return segment.ParameterAt(own.NormalizedParameterAt(t));
+    return ON_PolyCurveDetail::SegmentParameter(ON_Interval(m_t[i], m_t[i + 1]),
+                                                m_segment[i]->Domain(), t);
 }
 
 double ON_PolyCurve::PolyParameter(int i, double s) const

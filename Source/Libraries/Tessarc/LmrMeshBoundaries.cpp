@@ -45,7 +45,7 @@ int LmrMesh::GetBoundaryPolylines(const ON_Mesh& mesh, ON_ClassArray<ON_Polyline
         return 0;
     }
 
-    std::vector<int> boundaryEdges;
+    ON_BlockVector<int> boundaryEdges;
     {
         LmrProgress progress(L"Studying mesh edges", L"", 0.0, 100.0, nullptr);
         const int edgeCount = topology.TopEdgeCount();

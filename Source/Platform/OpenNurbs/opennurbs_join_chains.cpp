@@ -25,7 +25,7 @@ int CompareDistance(const Candidate* x, const Candidate* y)
 class EndIndex
 {
 public:
-    EndIndex(const std::vector<ON_3dPoint>& ends, double tolerance)
+    EndIndex(const ON_BlockVector<ON_3dPoint>& ends, double tolerance)
         : m_end_count(int(ends.size())), m_cell_of_end(ends.size(), -1)
     {
         int exponent = 0;
@@ -40,7 +40,7 @@ public:
         // double.
         const double scale =
             exponent >= -1023 && exponent <= 1074 ? std::ldexp(1.0, -exponent) : 0.0;
-        std::vector<std::pair<Cell, int>> binned;
+        ON_BlockVector<std::pair<Cell, int>> binned;
         binned.reserve(ends.size());
         for (int e = 0; e < m_end_count; ++e)
         {
@@ -63,7 +63,7 @@ public:
                   });
 
         // Occupied cells in order, each as the run of its ends.
-        std::vector<int> first_end;
+        ON_BlockVector<int> first_end;
         first_end.reserve(binned.size() + 1);
         for (size_t i = 0; i < binned.size(); ++i)
         {
@@ -101,7 +101,7 @@ public:
     }
 
     // Appends the ends that may lie within the tolerance of end e (and others).
-    void Near(int e, std::vector<int>& near) const
+    void Near(int e, ON_BlockVector<int>& near) const
     {
         const int cell = m_cell_of_end[size_t(e)];
         if (cell < 0)
@@ -148,23 +148,23 @@ private:
     }
 
     int m_end_count;
-    std::vector<int> m_cell_of_end; // index of the end's cell, -1 for an end without one
-    std::vector<int> m_near_begin;  // per cell: where its neighbourhood starts in m_near
-    std::vector<int> m_near;        // the ends in the 27 cells around each cell
-    std::vector<int> m_unbinned;
+    ON_BlockVector<int> m_cell_of_end; // index of the end's cell, -1 for an end without one
+    ON_BlockVector<int> m_near_begin;  // per cell: where its neighbourhood starts in m_near
+    ON_BlockVector<int> m_near;        // the ends in the 27 cells around each cell
+    ON_BlockVector<int> m_unbinned;
 };
 
 // Every pair of ends within the tolerance, in the order of a loop over curves a and, inside it,
 // curves b: start of a with end of b; without preserve_direction, for a < b, also start with
 // start and end with end.
-ON_SimpleArray<Candidate> FindCandidates(const std::vector<ON_3dPoint>& ends, double tolerance,
+ON_SimpleArray<Candidate> FindCandidates(const ON_BlockVector<ON_3dPoint>& ends, double tolerance,
                                          bool preserve_direction)
 {
     const int curve_count = int(ends.size() / 2);
     ON_SimpleArray<Candidate> candidates(curve_count); // a chain or a loop has about one per curve
     const EndIndex index(ends, tolerance);
-    std::vector<int> near;
-    std::vector<int> partners;
+    ON_BlockVector<int> near;
+    ON_BlockVector<int> partners;
     auto consider = [&](int a, int a_side, int b, int b_side)
     {
         const double d = ends[size_t(EndOf(a, a_side))].DistanceTo(ends[size_t(EndOf(b, b_side))]);
@@ -371,9 +371,9 @@ void Chains::Merge(int slot_a, int a, int slot_b, int b)
     Unite(a, b, target);
 }
 
-Chains JoinEnds(const std::vector<ON_3dPoint>& ends, double tolerance, bool preserve_direction)
+Chains JoinEnds(const ON_BlockVector<ON_3dPoint>& ends, double tolerance, bool preserve_direction)
 {
-    std::vector<int> partner;
+    ON_BlockVector<int> partner;
     if (!FindExactPartners(ends, tolerance, partner))
         return JoinNearestEnds(ends, tolerance, preserve_direction);
 
@@ -420,7 +420,7 @@ Chains JoinEnds(const std::vector<ON_3dPoint>& ends, double tolerance, bool pres
     return chains;
 }
 
-Chains JoinNearestEnds(const std::vector<ON_3dPoint>& ends, double tolerance,
+Chains JoinNearestEnds(const ON_BlockVector<ON_3dPoint>& ends, double tolerance,
                        bool preserve_direction)
 {
     ON_SimpleArray<Candidate> candidates = FindCandidates(ends, tolerance, preserve_direction);

@@ -4,6 +4,7 @@
 // curve of a chain; shared by ON_JoinCurves and ON_JoinLines.
 
 #include "opennurbs_array.h"
+#include "opennurbs_memory.h"
 #include "opennurbs_polycurve.h"
 
 #include <functional>
@@ -33,7 +34,7 @@ struct Candidate
 };
 
 // The curves of a chain from its first to its last, each with its reversed flag.
-using Chain = std::vector<std::pair<int, bool>>;
+using Chain = ON_BlockVector<std::pair<int, bool>>;
 
 // Chains of curves joined end to end, grown one candidate at a time. A chain lives in a numbered
 // slot (from 1); merging two chains empties one slot. Each curve end records the end it is
@@ -74,32 +75,32 @@ private:
     void Attach(int slot, int partner, int curve);
     void Merge(int slot_a, int a, int slot_b, int b);
 
-    std::vector<int> m_link;  // per end: the end joined to it inside its chain, or -1
-    std::vector<bool> m_used; // per end: joined
-    std::vector<int> m_parent;
-    std::vector<int> m_size;
-    std::vector<int> m_slot_of_root;
-    std::vector<Slot> m_slots; // slot s at s - 1
+    ON_BlockVector<int> m_link;  // per end: the end joined to it inside its chain, or -1
+    ON_BlockVector<bool> m_used; // per end: joined
+    ON_BlockVector<int> m_parent;
+    ON_BlockVector<int> m_size;
+    ON_BlockVector<int> m_slot_of_root;
+    ON_BlockVector<Slot> m_slots; // slot s at s - 1
 };
 
 // The chains of the curves whose ends (numbered as above) lie within the tolerance: the nearest
 // ends join first, equal distances in the order of ON_SimpleArray::HeapSort, on which the chains,
 // their directions and the output order depend. Without preserve_direction, starts join starts
 // and ends join ends too.
-ON_DECL Chains JoinEnds(const std::vector<ON_3dPoint>& ends, double tolerance,
+ON_DECL Chains JoinEnds(const ON_BlockVector<ON_3dPoint>& ends, double tolerance,
                         bool preserve_direction);
 
 // JoinEnds through a search of the ends near each end and a heap sort of the candidates found,
 // whatever the ends; JoinEnds takes this way where the ends are not paired exactly.
-ON_DECL Chains JoinNearestEnds(const std::vector<ON_3dPoint>& ends, double tolerance,
+ON_DECL Chains JoinNearestEnds(const ON_BlockVector<ON_3dPoint>& ends, double tolerance,
                                bool preserve_direction);
 
 // True, with partner[e] the end that shares end e's point or -1, when every end that lies within
 // the tolerance of another end shares its point (==) with just that one, of another curve. False
 // where that does not hold and where it cannot be told from a few cells around each end: a
 // tolerance or coordinate out of range (huge, not finite), crowded cells.
-ON_DECL bool FindExactPartners(const std::vector<ON_3dPoint>& ends, double tolerance,
-                               std::vector<int>& partner);
+ON_DECL bool FindExactPartners(const ON_BlockVector<ON_3dPoint>& ends, double tolerance,
+                               ON_BlockVector<int>& partner);
 
 // Without preserve_direction, reverses a chain in which more than half of the curves are
 // reversed.

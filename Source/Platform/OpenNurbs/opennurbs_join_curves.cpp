@@ -56,7 +56,7 @@ int ON_JoinCurves(const ON_SimpleArray<const ON_Curve*>& InCurves,
         }
     }
 
-    std::vector<ON_3dPoint> ends;
+    ON_BlockVector<ON_3dPoint> ends;
     ends.reserve(2 * open.size());
     for (const std::unique_ptr<ON_Curve>& curve : open)
     {

@@ -125,10 +125,10 @@ private:
                                            ON_PolyCurveDetail::SegmentParameter(own, domain, t));
     }
 
-    std::vector<ON_Line> m_line;
-    std::vector<ON_Interval> m_domain;
-    std::vector<double> m_t; // segment i runs from m_t[i] to m_t[i + 1]
-    std::vector<double> m_rotated;
+    ON_BlockVector<ON_Line> m_line;
+    ON_BlockVector<ON_Interval> m_domain;
+    ON_BlockVector<double> m_t; // segment i runs from m_t[i] to m_t[i + 1]
+    ON_BlockVector<double> m_rotated;
 };
 
 // The points of a poly curve: every segment's start, then the last segment's end.
@@ -145,7 +145,7 @@ void ON_JoinLines(const ON_SimpleArray<ON_Line>& lines, double join_tol,
                   ON_ClassArray<ON_Polyline>& polylines)
 {
     const int count = lines.Count();
-    std::vector<ON_3dPoint> ends(2 * size_t(count));
+    ON_BlockVector<ON_3dPoint> ends(2 * size_t(count));
     for (int k = 0; k < count; ++k)
     {
         // A line curve's domain starts at 0, where it evaluates to the line's point at 0.

@@ -74,9 +74,9 @@ private:
         }
     }
 
-    std::vector<Cell> m_cell; // per end
-    std::vector<int> m_next;  // per end: the next end of its cell, -1 after the last
-    std::vector<int> m_slot;  // the first end of a cell, -1 for an empty slot
+    ON_BlockVector<Cell> m_cell; // per end
+    ON_BlockVector<int> m_next;  // per end: the next end of its cell, -1 after the last
+    ON_BlockVector<int> m_slot;  // the first end of a cell, -1 for an empty slot
     int m_shift;
 };
 } // namespace
@@ -88,8 +88,8 @@ private:
 // well, so that a conversion to an integer cuts the shifted coordinate down to its cell: with
 // scaled coordinates below 2^40 the sum rounds by at most 2^-12 of a cell, which the margin
 // covers.
-bool FindExactPartners(const std::vector<ON_3dPoint>& ends, double tolerance,
-                       std::vector<int>& partner)
+bool FindExactPartners(const ON_BlockVector<ON_3dPoint>& ends, double tolerance,
+                       ON_BlockVector<int>& partner)
 {
     if (!(tolerance >= 0x1p-1000 && tolerance <= 0x1p1000))
         return false;
@@ -107,7 +107,7 @@ bool FindExactPartners(const std::vector<ON_3dPoint>& ends, double tolerance,
         int end;
         std::array<std::int8_t, 3> side; // per axis: -1 or 1 near the low or high face, else 0
     };
-    std::vector<NearFaces> near_faces;
+    ON_BlockVector<NearFaces> near_faces;
     for (int e = 0; e < end_count; ++e)
     {
         const ON_3dPoint& P = ends[size_t(e)];

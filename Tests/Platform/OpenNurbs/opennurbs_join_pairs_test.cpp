@@ -20,9 +20,9 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The ends of lines given as (from, to) pairs, numbered as the joiner numbers them.
-std::vector<ON_3dPoint> Ends(const std::vector<ON_Line>& lines)
+ON_BlockVector<ON_3dPoint> Ends(const std::vector<ON_Line>& lines)
 {
-    std::vector<ON_3dPoint> ends;
+    ON_BlockVector<ON_3dPoint> ends;
     for (const ON_Line& line : lines)
     {
         ends.push_back(line.from);
@@ -125,9 +125,9 @@ TEST(JoinPairs, ExactPairsBuildTheChainsThatSortedCandidatesBuild)
         for (const double origin : origins)
             for (int n = 0; n < 40; ++n)
             {
-                const std::vector<ON_3dPoint> ends = Ends(PairedLines(random, spacing, origin));
+                const ON_BlockVector<ON_3dPoint> ends = Ends(PairedLines(random, spacing, origin));
                 const int curves = int(ends.size() / 2);
-                std::vector<int> partner;
+                ON_BlockVector<int> partner;
                 (ON_JoinDetail::FindExactPartners(ends, kTolerance, partner) ? exact : general)++;
                 for (const bool preserve : {false, true})
                     ASSERT_TRUE(SameChains(
@@ -155,8 +155,8 @@ class ExactPairing : public ::testing::TestWithParam<PairingCase>
 TEST_P(ExactPairing, IsFoundOnlyWhereEveryNearEndIsItsOnePartner)
 {
     const PairingCase& c = GetParam();
-    const std::vector<ON_3dPoint> ends = Ends(c.lines);
-    std::vector<int> partner;
+    const ON_BlockVector<ON_3dPoint> ends = Ends(c.lines);
+    ON_BlockVector<int> partner;
     EXPECT_EQ(ON_JoinDetail::FindExactPartners(ends, c.tolerance, partner), c.exact);
     if (c.exact)
         for (size_t e = 0; e < ends.size(); ++e)

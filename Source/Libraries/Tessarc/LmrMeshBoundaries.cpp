@@ -3,7 +3,6 @@
 #include "Panelyth.h"
 
 #include <utility>
-#include <vector>
 
 namespace
 {
@@ -32,7 +31,6 @@ double WidthOf(const ON_Polyline& polyline)
     }
     return high - low;
 }
-
 } // namespace
 
 int LmrMesh::GetBoundaryPolylines(const ON_Mesh& mesh, ON_ClassArray<ON_Polyline>& polylines,

@@ -63,5 +63,5 @@ private:
     // sorts, and for each vertex a key that orders positions by x, then y (the order of the
     // neighbours, with z after them); else neither.
     std::vector<int> m_list;
-    std::vector<std::uint64_t> m_plane_key;
+    ON_BlockVector<std::uint64_t> m_plane_key;
 };

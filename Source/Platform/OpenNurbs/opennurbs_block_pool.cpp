@@ -14,9 +14,6 @@ void MarkUsable(void* start, std::size_t used, std::size_t bytes)
 {
     ASAN_UNPOISON_MEMORY_REGION(start, used);
     ASAN_POISON_MEMORY_REGION(static_cast<char*>(start) + used, bytes - used);
-    (void)start;
-    (void)used;
-    (void)bytes;
 }
 
 std::size_t RoundUp(std::size_t bytes, std::size_t unit)

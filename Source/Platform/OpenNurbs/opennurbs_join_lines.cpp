@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <memory>
 #include <utility>
-#include <vector>
 
 using ON_JoinDetail::Chain;
 using ON_JoinDetail::Chains;

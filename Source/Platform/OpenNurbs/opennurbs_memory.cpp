@@ -20,17 +20,15 @@ void* ON_ResizeBlock(void* block, std::size_t kept_bytes, std::size_t bytes)
         return ON_AllocateBlock(bytes);
     ON_BlockPool& pool = ON_BlockPool::Instance();
     const bool large = bytes >= ON_BlockPool::kMinimum;
-    if (!ON_MemoryDetail::IsOnHugePageBoundary(block) || pool.BytesOf(block) == 0)
+    const bool pooled = ON_MemoryDetail::IsOnHugePageBoundary(block) && pool.BytesOf(block) != 0;
+    if (!pooled && !large)
     {
-        if (!large)
-        {
-            void* resized = std::realloc(block, bytes > 0 ? bytes : 1);
-            if (resized == nullptr)
-                throw std::bad_alloc();
-            return resized;
-        }
+        void* resized = std::realloc(block, bytes > 0 ? bytes : 1);
+        if (resized == nullptr)
+            throw std::bad_alloc();
+        return resized;
     }
-    else if (large && pool.ResizeInPlace(block, bytes))
+    if (pooled && large && pool.ResizeInPlace(block, bytes))
         return block;
     void* resized = ON_AllocateBlock(bytes);
     std::memcpy(resized, block, kept_bytes < bytes ? kept_bytes : bytes);

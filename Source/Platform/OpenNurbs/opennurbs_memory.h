@@ -46,9 +46,9 @@ inline void ON_FreeBlock(void* block) noexcept
         ON_MemoryDetail::FreeOnHugePageBoundary(block);
 }
 
-// Bytes of large blocks in use now, in whole huge pages; the most in use at once since the last
-// ON_ResetLargeBlockPeak. They are mapped apart from the C library's heap, so what measures that
-// heap adds them.
+// Bytes of blocks of 128 KiB or more in use now, in the whole pages they take; the most in use at
+// once since the last ON_ResetLargeBlockPeak. They are mapped apart from the C library's heap, so
+// what measures that heap adds them.
 ON_DECL std::size_t ON_LargeBlockBytes();
 ON_DECL std::size_t ON_LargeBlockPeakBytes();
 ON_DECL void ON_ResetLargeBlockPeak();

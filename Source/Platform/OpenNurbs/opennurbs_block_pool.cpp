@@ -105,11 +105,16 @@ void ON_BlockPool::Keep(void* start, std::size_t bytes)
     MarkUsable(first, 0, bytes);
     m_kept.push_back({first, bytes});
     m_kept_bytes += bytes;
+    // The largest go first: small blocks are the ones asked for again and again, and a large
+    // block costs its own faults only once per use.
     while (m_kept_bytes > kKeptLimit)
     {
-        Unmap(m_kept.front().start, m_kept.front().bytes);
-        m_kept_bytes -= m_kept.front().bytes;
-        m_kept.pop_front();
+        const auto largest = std::max_element(m_kept.begin(), m_kept.end(),
+                                              [](const Block& a, const Block& b)
+                                              { return a.bytes < b.bytes; });
+        Unmap(largest->start, largest->bytes);
+        m_kept_bytes -= largest->bytes;
+        m_kept.erase(largest);
     }
 }
 

@@ -56,7 +56,7 @@ private:
     // Takes the smallest kept block on a huge-page boundary that holds length, trimmed to it;
     // null when none does.
     void* Reuse(std::size_t length);
-    // Keeps freed pages for reuse, giving back the oldest beyond the bound.
+    // Keeps freed pages for reuse, giving back the largest beyond the bound.
     void Keep(void* start, std::size_t bytes);
 
     std::mutex m_mutex;

@@ -52,6 +52,22 @@ TEST(Memory, AFreedLargeBlockIsTakenAgain)
     ON_FreeBlock(third);
 }
 
+// Freeing more than is kept gives back the largest blocks first, so that a small block, asked
+// for again between large ones, keeps its pages.
+TEST(Memory, FreeingLargeBlocksKeepsTheSmallOnes)
+{
+    void* small = ON_AllocateBlock(kPooled);
+    ON_FreeBlock(small);
+    std::vector<void*> large;
+    for (int i = 0; i < 3; ++i)
+        large.push_back(ON_AllocateBlock(30 * kMiB)); // 90 MiB, more than is kept
+    for (void* block : large)
+        ON_FreeBlock(block);
+    void* again = ON_AllocateBlock(kPooled);
+    EXPECT_EQ(again, small);
+    ON_FreeBlock(again);
+}
+
 // A block resized across the large size in either direction, from either family, keeps what it
 // is asked to keep.
 TEST(Memory, ResizingKeepsTheBytesAskedFor)

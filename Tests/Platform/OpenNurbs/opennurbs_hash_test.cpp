@@ -39,13 +39,24 @@ TEST(HashBytes, IsSeededXxh3)
         { EXPECT_EQ(ON_HashBytes(data, size, seed), XXH3_64bits_withSeed(data, size, seed)); });
 }
 
-// The reference above is this test's own build, without AVX2.
-TEST(HashBytes, Avx2GivesTheSameValues)
+// The reference above is this test's own build, without AVX2 or AVX-512.
+TEST(HashBytes, VectorUnitsGiveTheSameValues)
 {
-    if (!__builtin_cpu_supports("avx2"))
-        GTEST_SKIP() << "the processor has no AVX2";
-    ForEachInput(
-        [](const unsigned char* data, std::size_t size, std::uint64_t seed)
-        { EXPECT_EQ(ON_HashBytesAvx2(data, size, seed), XXH3_64bits_withSeed(data, size, seed)); });
+    using Hash = std::uint64_t (*)(const void*, std::size_t, std::uint64_t);
+    const struct
+    {
+        const char* name;
+        bool supported;
+        Hash hash;
+    } units[] = {{"AVX2", __builtin_cpu_supports("avx2") != 0, ON_HashBytesAvx2},
+                 {"AVX-512", __builtin_cpu_supports("avx512f") != 0, ON_HashBytesAvx512}};
+    for (const auto& unit : units)
+    {
+        if (!unit.supported)
+            continue;
+        SCOPED_TRACE(unit.name);
+        ForEachInput([&](const unsigned char* data, std::size_t size, std::uint64_t seed)
+                     { EXPECT_EQ(unit.hash(data, size, seed), XXH3_64bits_withSeed(data, size, seed)); });
+    }
 }
 } // namespace

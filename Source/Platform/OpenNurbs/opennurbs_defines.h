@@ -50,4 +50,31 @@ inline bool ON_IsValid(double x)
 // are compared in Euclidean coordinates, a zero weight counting as 1). Coordinates compare equal
 // within max(ON_ZERO_TOLERANCE, (|a|+|b|)*ON_SQRT_EPSILON). Returns -1, 0 (coincident) or +1
 // from the first coordinate that differs; differing weights give -1.
-ON_DECL int ON_ComparePoint(int dim, bool is_rat, const double* a, const double* b);
+// Inline: closure tests ask it several times per curve.
+inline int ON_ComparePoint(int dim, bool is_rat, const double* a, const double* b)
+{
+    double wa = 1.0;
+    double wb = 1.0;
+    if (is_rat)
+    {
+        if (a[dim] != 0.0)
+            wa = 1.0 / a[dim];
+        if (b[dim] != 0.0)
+            wb = 1.0 / b[dim];
+    }
+    for (int i = 0; i < dim; i++)
+    {
+        const double ai = wa * a[i];
+        const double bi = wb * b[i];
+        double tol = (std::fabs(ai) + std::fabs(bi)) * ON_SQRT_EPSILON;
+        if (tol < ON_ZERO_TOLERANCE)
+            tol = ON_ZERO_TOLERANCE;
+        if (ai < bi - tol)
+            return -1;
+        if (bi < ai - tol)
+            return 1;
+    }
+    if (is_rat && (a[dim] < b[dim] - ON_SQRT_EPSILON || b[dim] < a[dim] - ON_SQRT_EPSILON))
+        return -1;
+    return 0;
+}

@@ -7,20 +7,6 @@ double ON_Interval::Length() const
     return IsValid() ? m_t[1] - m_t[0] : 0.0;
 }
 
-double ON_Interval::ParameterAt(double x) const
-{
-    return ON_IsValid(x) ? (1.0 - x) * m_t[0] + x * m_t[1] : ON_UNSET_VALUE;
-}
-
-double ON_Interval::NormalizedParameterAt(double t) const
-{
-    if (!ON_IsValid(t))
-        return ON_UNSET_VALUE;
-    if (m_t[0] == m_t[1])
-        return m_t[0];
-    return t == m_t[1] ? 1.0 : (t - m_t[0]) / (m_t[1] - m_t[0]);
-}
-
 bool ON_Interval::Includes(double t, bool bTestOpenInterval) const
 {
     if (!ON_IsValid(t) || !IsValid())

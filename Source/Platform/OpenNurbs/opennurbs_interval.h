@@ -1,6 +1,7 @@
 #pragma once
 
-// ON_Interval: a pair of parameters t0, t1 in either order.
+// ON_Interval: a pair of parameters t0, t1 in either order. Evaluation inline: curves map
+// parameters through it at every point.
 
 #include "opennurbs_defines.h"
 
@@ -33,10 +34,20 @@ public:
     double Length() const;
 
     // (1-x)*t0 + x*t1, exact at x = 0 and 1; ON_UNSET_VALUE for an invalid x.
-    double ParameterAt(double x) const;
+    double ParameterAt(double x) const
+    {
+        return ON_IsValid(x) ? (1.0 - x) * m_t[0] + x * m_t[1] : ON_UNSET_VALUE;
+    }
     // (t - t0)/(t1 - t0), exactly 1 at t1; t0 itself when t0 == t1; ON_UNSET_VALUE for an
     // invalid t.
-    double NormalizedParameterAt(double t) const;
+    double NormalizedParameterAt(double t) const
+    {
+        if (!ON_IsValid(t))
+            return ON_UNSET_VALUE;
+        if (m_t[0] == m_t[1])
+            return m_t[0];
+        return t == m_t[1] ? 1.0 : (t - m_t[0]) / (m_t[1] - m_t[0]);
+    }
 
     bool IsValid() const { return ON_IsValid(m_t[0]) && ON_IsValid(m_t[1]); }
     bool IsIncreasing() const { return m_t[0] < m_t[1] && IsValid(); }

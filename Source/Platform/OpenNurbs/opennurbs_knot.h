@@ -6,6 +6,8 @@
 
 #include "opennurbs_interval.h"
 
+#include <algorithm>
+
 // order + cv_count - 2.
 ON_DECL int ON_KnotCount(int order, int cv_count);
 
@@ -39,5 +41,54 @@ ON_DECL ON_Interval ON_KnotVectorDomain(int order, int cv_count, const double* k
 // the domain). With side < 0 and t on an interior knot, the preceding non-empty span. A hint
 // strictly between the first and the last span starts the search there, which then costs the
 // logarithm of the distance to the span rather than of the span count.
-ON_DECL int ON_NurbsSpanIndex(int order, int cv_count, const double* knot, double t, int side = 0,
-                              int hint = 0);
+// Inline: every evaluation looks its span up.
+inline int ON_NurbsSpanIndex(int order, int cv_count, const double* knot, double t, int side = 0,
+                             int hint = 0)
+{
+    const double* k = knot + (order - 2);
+    const int last = cv_count - order;
+    int j;
+    if (!(t >= k[0]))
+        j = 0;
+    else if (t >= k[last])
+        j = last;
+    else
+    {
+        int lo = 0;
+        int hi = last; // k[lo] <= t < k[hi]
+        if (hint > 0 && hint < last)
+        {
+            // Steps doubling away from the hint bracket t within twice its distance from the
+            // hint: a parameter in or near the hinted span costs a few comparisons.
+            int step = 1;
+            if (k[hint] <= t)
+            {
+                for (lo = hint; lo + step < hi && k[lo + step] <= t; step *= 2)
+                    lo += step;
+                hi = std::min(hi, lo + step);
+            }
+            else
+            {
+                for (hi = hint; hi - step > lo && t < k[hi - step]; step *= 2)
+                    hi -= step;
+                lo = std::max(lo, hi - step);
+            }
+        }
+        while (hi - lo > 1)
+        {
+            // Selects rather than branches: the comparison is unpredictable.
+            const int mid = (lo + hi) / 2;
+            const bool below = k[mid] <= t;
+            lo = below ? mid : lo;
+            hi = below ? hi : mid;
+        }
+        j = lo;
+    }
+    if (side < 0 && j > 0 && t == k[j])
+    {
+        --j;
+        while (j > 0 && k[j] == k[j + 1])
+            --j;
+    }
+    return j;
+}

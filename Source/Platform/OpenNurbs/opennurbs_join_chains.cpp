@@ -247,12 +247,9 @@ void AppendSegments(ON_PolyCurve& chain, std::unique_ptr<ON_Curve> curve)
 } // namespace
 
 Chains::Chains(int curve_count)
-    : m_link(size_t(2 * curve_count), -1), m_used(size_t(2 * curve_count), false),
-      m_parent(size_t(curve_count)), m_size(size_t(curve_count), 1),
-      m_slot_of_root(size_t(curve_count), 0)
+    : m_link(size_t(2 * curve_count), -1), m_used(size_t(2 * curve_count), 0),
+      m_slot_of_curve(size_t(curve_count), 0)
 {
-    for (int k = 0; k < curve_count; ++k)
-        m_parent[size_t(k)] = k;
 }
 
 void Chains::Join(const Candidate& c)
@@ -263,13 +260,13 @@ void Chains::Join(const Candidate& c)
         return;
     const int ca = Owner(EndOf(c.a, 1 - c.a_side));
     const int cb = Owner(EndOf(c.b, 1 - c.b_side));
-    m_used[size_t(end_a)] = m_used[size_t(end_b)] = true;
+    m_used[size_t(end_a)] = m_used[size_t(end_b)] = 1;
     if (ca != 0 && ca == cb)
         return; // the chain closes on itself
     if (ca == 0 && cb == 0)
     {
         m_slots.push_back(c.a_side == End ? Slot{c.a, c.b, 2} : Slot{c.b, c.a, 2});
-        Unite(c.a, c.b, int(m_slots.size()));
+        m_slot_of_curve[size_t(c.a)] = m_slot_of_curve[size_t(c.b)] = int(m_slots.size());
     }
     else if (ca == 0)
         Attach(cb, c.b, c.a);
@@ -300,36 +297,6 @@ void Chains::Walk(int slot, Chain& chain) const
     }
 }
 
-int Chains::Find(int curve)
-{
-    while (m_parent[size_t(curve)] != curve)
-    {
-        m_parent[size_t(curve)] = m_parent[size_t(m_parent[size_t(curve)])];
-        curve = m_parent[size_t(curve)];
-    }
-    return curve;
-}
-
-void Chains::Unite(int a, int b, int slot)
-{
-    int ra = Find(a);
-    int rb = Find(b);
-    if (ra != rb)
-    {
-        if (m_size[size_t(ra)] < m_size[size_t(rb)])
-            std::swap(ra, rb);
-        m_parent[size_t(rb)] = ra;
-        m_size[size_t(ra)] += m_size[size_t(rb)];
-    }
-    m_slot_of_root[size_t(ra)] = slot;
-}
-
-// The slot of the chain holding a joined end, 0 for a free end.
-int Chains::Owner(int end)
-{
-    return m_used[size_t(end)] ? m_slot_of_root[size_t(Find(end / 2))] : 0;
-}
-
 // A free curve joins the chain at whichever end its partner curve sits.
 void Chains::Attach(int slot, int partner, int curve)
 {
@@ -339,7 +306,7 @@ void Chains::Attach(int slot, int partner, int curve)
     else
         s.tail = curve;
     s.count++;
-    Unite(curve, partner, slot);
+    m_slot_of_curve[size_t(curve)] = slot;
 }
 
 // Joins chain A, ending in curve a, to chain B, ending in curve b. The result stays in A's
@@ -368,7 +335,7 @@ void Chains::Merge(int slot_a, int a, int slot_b, int b)
     Slot& emptied = target == slot_a ? B : A;
     merged.count = count;
     emptied = Slot{-1, -1, 0};
-    Unite(a, b, target);
+    m_slot_of_curve[size_t(merged.head)] = m_slot_of_curve[size_t(merged.tail)] = target;
 }
 
 Chains JoinEnds(const ON_BlockVector<ON_3dPoint>& ends, double tolerance, bool preserve_direction)
@@ -376,11 +343,15 @@ Chains JoinEnds(const ON_BlockVector<ON_3dPoint>& ends, double tolerance, bool p
     ON_BlockVector<int> partner;
     if (!FindExactPartners(ends, tolerance, partner))
         return JoinNearestEnds(ends, tolerance, preserve_direction);
+    return JoinPartners(partner, preserve_direction);
+}
 
-    // Every candidate pairs an end with its partner at distance 0. Curve a has at most two, in
-    // the order of b and, for the same b, its start's first; the heap sort of equal distances
-    // moves the first candidate to the back and keeps the others in order.
-    const int curve_count = int(ends.size() / 2);
+// Every candidate pairs an end with its partner at distance 0. Curve a has at most two, in the
+// order of b and, for the same b, its start's first; the heap sort of equal distances moves the
+// first candidate to the back and keeps the others in order.
+Chains JoinPartners(const ON_BlockVector<int>& partner, bool preserve_direction)
+{
+    const int curve_count = int(partner.size() / 2);
     Chains chains(curve_count);
     bool first_held = false;
     Candidate first{};

@@ -40,8 +40,9 @@ using Chain = ON_BlockVector<std::pair<int, bool>>;
 // slot (from 1); merging two chains empties one slot. Each curve end records the end it is
 // joined to inside its chain (the join that closes a loop is not recorded), so a chain is a path
 // that can be walked from either end: reversing it costs nothing, and the reversed flag of every
-// curve follows from the end through which the walk enters it. Chain membership is a union-find
-// over curves whose roots know their slot.
+// curve follows from the end through which the walk enters it. A join only ever reaches a chain
+// through a free end, which only the first and last curves of a chain have, so those two alone
+// need to know their slot.
 class ON_CLASS Chains
 {
 public:
@@ -69,18 +70,19 @@ private:
         int count;
     };
 
-    int Find(int curve);
-    void Unite(int a, int b, int slot);
-    int Owner(int end);
+    // The slot of the chain holding a joined end, 0 for a free end; the end's curve is the first
+    // or last of its chain.
+    int Owner(int end) const
+    {
+        return m_used[size_t(end)] ? m_slot_of_curve[size_t(end / 2)] : 0;
+    }
     void Attach(int slot, int partner, int curve);
     void Merge(int slot_a, int a, int slot_b, int b);
 
-    ON_BlockVector<int> m_link;  // per end: the end joined to it inside its chain, or -1
-    ON_BlockVector<bool> m_used; // per end: joined
-    ON_BlockVector<int> m_parent;
-    ON_BlockVector<int> m_size;
-    ON_BlockVector<int> m_slot_of_root;
-    ON_BlockVector<Slot> m_slots; // slot s at s - 1
+    ON_BlockVector<int> m_link;           // per end: the end joined to it inside its chain, or -1
+    ON_BlockVector<unsigned char> m_used; // per end: joined
+    ON_BlockVector<int> m_slot_of_curve;  // per curve first or last in a chain: its slot
+    ON_BlockVector<Slot> m_slots;         // slot s at s - 1
 };
 
 // The chains of the curves whose ends (numbered as above) lie within the tolerance: the nearest
@@ -101,6 +103,9 @@ ON_DECL Chains JoinNearestEnds(const ON_BlockVector<ON_3dPoint>& ends, double to
 // tolerance or coordinate out of range (huge, not finite), crowded cells.
 ON_DECL bool FindExactPartners(const ON_BlockVector<ON_3dPoint>& ends, double tolerance,
                                ON_BlockVector<int>& partner);
+
+// The chains JoinEnds makes of ends paired as FindExactPartners pairs them.
+ON_DECL Chains JoinPartners(const ON_BlockVector<int>& partner, bool preserve_direction);
 
 // Without preserve_direction, reverses a chain in which more than half of the curves are
 // reversed.

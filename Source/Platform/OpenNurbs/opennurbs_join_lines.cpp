@@ -138,21 +138,10 @@ void PointsOf(const ON_PolyCurve& joined, ON_Polyline& polyline)
         polyline.Append(joined.SegmentCurve(i)->PointAtStart());
     polyline.Append(joined.LastSegmentCurve()->PointAtEnd());
 }
-} // namespace
-
-void ON_JoinLines(const ON_SimpleArray<ON_Line>& lines, double join_tol,
-                  ON_ClassArray<ON_Polyline>& polylines)
+// The polylines of the chains, in slot order.
+void AppendPolylines(const ON_SimpleArray<ON_Line>& lines, const Chains& chains, double join_tol,
+                     ON_ClassArray<ON_Polyline>& polylines)
 {
-    const int count = lines.Count();
-    ON_BlockVector<ON_3dPoint> ends(2 * size_t(count));
-    for (int k = 0; k < count; ++k)
-    {
-        // A line curve's domain starts at 0, where it evaluates to the line's point at 0.
-        ends[size_t(EndOf(k, ON_JoinDetail::Start))] = lines[k].PointAt(0.0);
-        ends[size_t(EndOf(k, ON_JoinDetail::End))] = lines[k].PointAt(1.0);
-    }
-    const Chains chains = ON_JoinDetail::JoinEnds(ends, join_tol, false);
-
     Chain chain;
     Segments segments;
     for (int slot = 1; slot <= chains.SlotCount(); ++slot)
@@ -183,4 +172,25 @@ void ON_JoinLines(const ON_SimpleArray<ON_Line>& lines, double join_tol,
         }
         polylines.AppendNew() = std::move(polyline);
     }
+}
+} // namespace
+
+void ON_JoinLines(const ON_SimpleArray<ON_Line>& lines, double join_tol,
+                  ON_ClassArray<ON_Polyline>& polylines)
+{
+    const int count = lines.Count();
+    ON_BlockVector<ON_3dPoint> ends(2 * size_t(count));
+    for (int k = 0; k < count; ++k)
+    {
+        // A line curve's domain starts at 0, where it evaluates to the line's point at 0.
+        ends[size_t(EndOf(k, ON_JoinDetail::Start))] = lines[k].PointAt(0.0);
+        ends[size_t(EndOf(k, ON_JoinDetail::End))] = lines[k].PointAt(1.0);
+    }
+    AppendPolylines(lines, ON_JoinDetail::JoinEnds(ends, join_tol, false), join_tol, polylines);
+}
+
+void ON_JoinPairedLines(const ON_SimpleArray<ON_Line>& lines, const ON_BlockVector<int>& partner,
+                        double join_tol, ON_ClassArray<ON_Polyline>& polylines)
+{
+    AppendPolylines(lines, ON_JoinDetail::JoinPartners(partner, false), join_tol, polylines);
 }

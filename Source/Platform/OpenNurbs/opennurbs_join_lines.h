@@ -4,6 +4,7 @@
 
 #include "opennurbs_array.h"
 #include "opennurbs_line.h"
+#include "opennurbs_memory.h"
 #include "opennurbs_polyline.h"
 
 // Joins the lines as ON_JoinCurves joins ON_LineCurve copies of them without preserving
@@ -12,3 +13,10 @@
 // and poly curves without segments give nothing.
 ON_DECL void ON_JoinLines(const ON_SimpleArray<ON_Line>& lines, double join_tol,
                           ON_ClassArray<ON_Polyline>& polylines);
+
+// ON_JoinLines for lines whose ends the caller has paired: partner[e] is the end sharing end e's
+// point (end 2k starts line k, end 2k + 1 ends it), -1 for none, and no end lies within join_tol
+// of an end at another point. Gives what ON_JoinLines gives, without searching for the pairs.
+ON_DECL void ON_JoinPairedLines(const ON_SimpleArray<ON_Line>& lines,
+                                const ON_BlockVector<int>& partner, double join_tol,
+                                ON_ClassArray<ON_Polyline>& polylines);

@@ -122,7 +122,8 @@ bool FindExactPartners(const ON_BlockVector<ON_3dPoint>& ends, double tolerance,
             const double shifted = scaled + shift;
             cell[size_t(i)] = std::int64_t(shifted);
             const double offset = shifted - double(cell[size_t(i)]);
-            const int side = offset <= margin ? -1 : (offset >= 1.0 - margin ? 1 : 0);
+            // Without branches: which side an end is near does not follow a pattern.
+            const int side = int(offset >= 1.0 - margin) - int(offset <= margin);
             near.side[size_t(i)] = std::int8_t(side);
             near_any = near_any || side != 0;
         }

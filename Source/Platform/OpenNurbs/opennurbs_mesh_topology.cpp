@@ -1,5 +1,6 @@
 #include "opennurbs_mesh_topology.h"
 
+#include "opennurbs_bit_count.h"
 #include "opennurbs_memory.h"
 #include "opennurbs_mesh.h"
 
@@ -183,6 +184,12 @@ void SortBucket(int* hi, int* code, int count)
     }
 }
 
+// Words of a bit set over count items.
+std::size_t BitWords(int count)
+{
+    return (static_cast<std::size_t>(count) + 63) / 64;
+}
+
 // Calls visit(j, a, b) for every side j of a face with corner groups t whose ends differ.
 template <class Visit> void ForEachSide(const int t[4], Visit&& visit)
 {
@@ -205,6 +212,7 @@ void ON_MeshTopology::Destroy()
     m_vi_block.reset();
     m_topei_block.reset();
     m_topfi_block.reset();
+    m_boundary_bits.reset();
     m_created = false;
     m_checked = false;
 }
@@ -218,6 +226,7 @@ void ON_MeshTopology::MoveFrom(ON_MeshTopology& src) noexcept
     m_vi_block = std::move(src.m_vi_block);
     m_topei_block = std::move(src.m_topei_block);
     m_topfi_block = std::move(src.m_topfi_block);
+    m_boundary_bits = std::move(src.m_boundary_bits);
     m_created = src.m_created;
     m_checked = src.m_checked;
     m_checked_valid = src.m_checked_valid;
@@ -362,11 +371,18 @@ bool ON_MeshTopology::Create()
             ++m_tope[m_tope.Count() - 1].m_topf_count;
         }
 
-    // 5. Each side names its edge in its face, and its code becomes its face.
+    // 5. Each side names its edge in its face, and its code becomes its face; edges with one
+    // side are marked as boundary edges.
     for (int fi = 0; fi < face_count; ++fi)
         m_topf.Append({{-1, -1, -1, -1}, {0, 0, 0, 0}});
+    m_boundary_bits.reset(ON_AllocateArray<std::uint64_t>(BitWords(edge_count)));
+    std::uint64_t* boundary_bits = m_boundary_bits.get();
+    std::fill(boundary_bits, boundary_bits + BitWords(edge_count), 0);
     for (int e = 0, i = 0; e < edge_count; ++e)
-        for (const int end = i + m_tope[e].m_topf_count; i < end; ++i)
+    {
+        const int side_count_of_edge = m_tope[e].m_topf_count;
+        boundary_bits[e / 64] |= std::uint64_t(side_count_of_edge == 1) << (e % 64);
+        for (const int end = i + side_count_of_edge; i < end; ++i)
         {
             const int code = side_code[i];
             ON_MeshTopologyFace& f = m_topf[CodeFace(code)];
@@ -374,6 +390,7 @@ bool ON_MeshTopology::Create()
             f.m_reve[CodeSide(code)] = CodeReversed(code);
             side_code[i] = CodeFace(code);
         }
+    }
 
     // 6. A face is good when its three or four sides lie on distinct edges. What the build
     // makes meets every rule of IsValid by construction but two: a mesh with faces needs three
@@ -461,4 +478,25 @@ bool ON_MeshTopology::GetTopFaceVertices(int topf_index, int topvi[4]) const
             topvi[k] = (f.vi[k] >= 0 && f.vi[k] < map_count) ? m_topv_map[f.vi[k]] : -1;
     }
     return true;
+}
+
+void ON_MeshTopology::GetBoundaryEdges(ON_SimpleArray<int>& edges) const
+{
+    const int count = BoundaryEdgeCount();
+    edges.Reserve(count);
+    edges.SetCount(count);
+    int* next = edges.Array();
+    const std::uint64_t* bits = m_boundary_bits.get();
+    for (std::size_t w = 0; w < BitWords(m_tope.Count()); ++w)
+        for (std::uint64_t word = bits[w]; word != 0; word &= word - 1)
+            *next++ = static_cast<int>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(word)));
+}
+
+int ON_MeshTopology::BoundaryEdgeCount() const
+{
+    const std::uint64_t* bits = m_boundary_bits.get();
+    int count = 0;
+    for (std::size_t w = 0; w < BitWords(m_tope.Count()); ++w)
+        count += ON_BitCount(bits[w]);
+    return count;
 }

@@ -77,6 +77,11 @@ public:
     // topvi[k] = topological vertex of corner k; false (topvi untouched) for a bad face index.
     bool GetTopFaceVertices(int topf_index, int topvi[4]) const;
 
+    // The edges with exactly one face side on them, in ascending order, and their number: marked
+    // by the build, so that neither reads the edges.
+    void GetBoundaryEdges(ON_SimpleArray<int>& edges) const;
+    int BoundaryEdgeCount() const;
+
 private:
     // Only a mesh makes one, for itself (ON_Mesh::Topology).
     friend class ON_Mesh;
@@ -113,4 +118,6 @@ private:
     std::unique_ptr<int[], ON_FreeBlockDeleter> m_vi_block;
     std::unique_ptr<int[], ON_FreeBlockDeleter> m_topei_block;
     std::unique_ptr<int[], ON_FreeBlockDeleter> m_topfi_block;
+    // Bit e % 64 of word e / 64 is set for a boundary edge e.
+    std::unique_ptr<std::uint64_t[], ON_FreeBlockDeleter> m_boundary_bits;
 };

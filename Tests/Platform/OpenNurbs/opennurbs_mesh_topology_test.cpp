@@ -515,6 +515,15 @@ void ExpectNumberingRules(const ON_Mesh& mesh)
     }
     for (int tv = 0; tv < top.TopVertexCount(); ++tv)
         ASSERT_EQ(VertexEdges(top, tv), vertex_edges[tv]);
+    // Boundary edges: those with one face side.
+    std::vector<int> boundary;
+    for (int e = 0; e < top.TopEdgeCount(); ++e)
+        if (x.edge_faces[e].size() == 1)
+            boundary.push_back(e);
+    ON_SimpleArray<int> listed;
+    top.GetBoundaryEdges(listed);
+    ASSERT_EQ(std::vector<int>(listed.Array(), listed.Array() + listed.Count()), boundary);
+    ASSERT_EQ(top.BoundaryEdgeCount(), static_cast<int>(boundary.size()));
     // Good faces name the edge of each side and its direction; bad ones are all zeros.
     for (int fi = 0; fi < mesh.FaceCount(); ++fi)
     {

@@ -1,20 +1,14 @@
 #include "LmrMesh.h"
 
+#include "BoundaryLines.h"
 #include "Panelyth.h"
 
 #include <utility>
 
 namespace
 {
-bool IsBoundaryEdge(const ON_MeshTopologyEdge& edge)
-{
-    return edge.m_topf_count == 1;
-}
-
-ON_3dPoint TopVertexPosition(const ON_MeshTopology& topology, int topv)
-{
-    return ON_3dPoint(topology.TopVertexPoint(topv));
-}
+// Boundary edges whose ends lie this close are joined.
+constexpr double kJoinTolerance = 1e-4;
 
 // The width along x of the polyline's bounding box, as ON_BoundingBox finds it.
 double WidthOf(const ON_Polyline& polyline)
@@ -43,41 +37,27 @@ int LmrMesh::GetBoundaryPolylines(const ON_Mesh& mesh, ON_ClassArray<ON_Polyline
         return 0;
     }
 
-    ON_BlockVector<int> boundaryEdges;
+    if (showProgress)
     {
         LmrProgress progress(L"Studying mesh edges", L"", 0.0, 100.0, nullptr);
         const int edgeCount = topology.TopEdgeCount();
-        const ON_MeshTopologyEdge* edges = topology.m_tope.Array();
-        if (showProgress)
-        {
-            progress.SetMax(edgeCount);
-            progress.StartProgress();
-        }
+        progress.SetMax(edgeCount);
+        progress.StartProgress();
         for (int e = 0; e < edgeCount; ++e)
-        {
-            if (showProgress)
-                progress.SetCurrent(e);
-            if (IsBoundaryEdge(edges[e]))
-                boundaryEdges.push_back(e);
-        }
-        if (showProgress)
-            progress.EndProgress();
+            progress.SetCurrent(e);
+        progress.EndProgress();
     }
-    if (boundaryEdges.empty())
+    const BoundaryLines boundary(topology, kJoinTolerance);
+    if (boundary.Lines().Count() == 0)
     {
         SetError(L"Mesh does not have boundary edges");
         return 0;
     }
-    // Apart from the pass over the edges, the scattered reads of the ends' positions overlap.
-    ON_SimpleArray<ON_Line> lines(static_cast<int>(boundaryEdges.size()));
-    for (const int e : boundaryEdges)
-    {
-        const ON_MeshTopologyEdge& edge = topology.m_tope[e];
-        lines.Append(ON_Line(TopVertexPosition(topology, edge.m_topvi[0]),
-                             TopVertexPosition(topology, edge.m_topvi[1])));
-    }
     ON_ClassArray<ON_Polyline> joined;
-    ON_JoinLines(lines, 1e-4, joined);
+    if (boundary.IsPaired())
+        ON_JoinPairedLines(boundary.Lines(), boundary.Partners(), kJoinTolerance, joined);
+    else
+        ON_JoinLines(boundary.Lines(), kJoinTolerance, joined);
 
     double widest = 0.0;
     for (int i = 0; i < joined.Count(); ++i)
@@ -108,11 +88,7 @@ int LmrMesh::GetOuterBoundary(const ON_Mesh& mesh, ON_Polyline& polyline, int sh
 
 int LmrMesh::GetBoundaryEdgeCount(const ON_Mesh& mesh)
 {
-    const ON_MeshTopology& topology = mesh.Topology();
-    int count = 0;
-    for (int e = 0; e < topology.TopEdgeCount(); ++e)
-        count += IsBoundaryEdge(topology.m_tope[e]) ? 1 : 0;
-    return count;
+    return mesh.Topology().BoundaryEdgeCount();
 }
 
 int LmrMesh::ExtractShells(const ON_Mesh& mesh, ON_ClassArray<ON_Mesh>& shells)

@@ -19,9 +19,10 @@ using ON_JoinDetail::EndOf;
 namespace
 {
 
-bool IsFinite(const ON_3dPoint& p)
+bool IsFinite(const ON_Line& line)
 {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+    return std::isfinite(line.from.x) && std::isfinite(line.from.y) && std::isfinite(line.from.z) &&
+           std::isfinite(line.to.x) && std::isfinite(line.to.y) && std::isfinite(line.to.z);
 }
 
 // The segments of a chain's poly curve, laid out without building it: each line reversed as the
@@ -32,13 +33,17 @@ bool IsFinite(const ON_3dPoint& p)
 class Segments
 {
 public:
-    // Lays out the chain; false where a point or a parameter is not finite.
-    bool LayOut(const Chain& chain, const ON_SimpleArray<ON_Line>& lines)
+    // Lays out the chain; false where a point or a parameter is not finite. A line is final once
+    // the joint after it is made, and is checked then. With ends_meet, every joint joins ends at
+    // one point, where the lines' evaluated ends coincide whenever they are finite.
+    bool LayOut(const Chain& chain, const ON_SimpleArray<ON_Line>& lines, bool ends_meet)
     {
         const size_t count = chain.size();
         m_line.resize(count);
         m_domain.resize(count);
         m_t.resize(count + 1);
+        bool finite = true;
+        m_rising = true;
         for (size_t i = 0; i < count; ++i)
         {
             ON_Line line = lines[chain[i].first];
@@ -55,19 +60,22 @@ public:
             else
             {
                 ON_Line& last = m_line[i - 1];
-                const ON_3dPoint P = last.PointAt(1.0);
-                const ON_3dPoint Q = line.PointAt(0.0);
-                if (!(P == Q))
-                    last.to = line.from = (P + Q) * 0.5;
+                if (!ends_meet)
+                {
+                    const ON_3dPoint P = last.PointAt(1.0);
+                    const ON_3dPoint Q = line.PointAt(0.0);
+                    if (!(P == Q))
+                        last.to = line.from = (P + Q) * 0.5;
+                }
+                finite &= IsFinite(last);
             }
             m_t[i + 1] = ON_PolyCurveDetail::AppendedEnd(m_t[i], domain);
+            finite &= std::isfinite(m_t[i + 1]);
+            m_rising &= m_t[i + 1] > m_t[i];
             m_line[i] = line;
             m_domain[i] = domain;
         }
-        return std::all_of(m_line.begin(), m_line.end(),
-                           [](const ON_Line& line)
-                           { return IsFinite(line.from) && IsFinite(line.to); }) &&
-               std::all_of(m_t.begin(), m_t.end(), [](double t) { return std::isfinite(t); });
+        return finite && IsFinite(m_line[count - 1]) && std::isfinite(m_t[0]);
     }
 
     // ON_PolyCurve::IsClosed: the segments leave no gap, as joined ends coincide.
@@ -76,10 +84,16 @@ public:
         const ON_Interval domain(m_t.front(), m_t.back());
         if (!domain.IsIncreasing())
             return false;
-        const ON_3dPoint start = PointAt(domain.ParameterAt(0.0), 1);
+        // While the parameters rise strictly and are set, the poly curve evaluates at the ends
+        // of its domain to the first segment's start and the last segment's end, up to the
+        // signs of zeros, which the comparisons do not see.
+        const bool ends_direct = m_rising && ON_IsValid(m_t.front()) && ON_IsValid(m_t.back());
+        const ON_3dPoint start =
+            ends_direct ? m_line.front().from : PointAt(domain.ParameterAt(0.0), 1);
         const ON_3dPoint third = PointAt(domain.ParameterAt(1.0 / 3.0), 0);
         const ON_3dPoint two_thirds = PointAt(domain.ParameterAt(2.0 / 3.0), 0);
-        const ON_3dPoint end = PointAt(domain.ParameterAt(1.0), -1);
+        const ON_3dPoint end =
+            ends_direct ? m_line.back().to : PointAt(domain.ParameterAt(1.0), -1);
         return ON_CurveDetail::IsClosedThrough(3, &start.x, &third.x, &two_thirds.x, &end.x);
     }
 
@@ -97,7 +111,10 @@ public:
         const double shift = m_t[count] - m_t[0];
         m_rotated.assign(m_t.begin() + std::ptrdiff_t(first), m_t.end());
         for (size_t i = 1; i <= first; ++i)
+        {
+            m_rising &= m_t[i] + shift > m_rotated.back();
             m_rotated.push_back(m_t[i] + shift);
+        }
         m_t.swap(m_rotated);
         std::rotate(m_line.begin(), m_line.begin() + std::ptrdiff_t(first), m_line.end());
         std::rotate(m_domain.begin(), m_domain.begin() + std::ptrdiff_t(first), m_domain.end());
@@ -128,6 +145,7 @@ private:
     ON_BlockVector<ON_Interval> m_domain;
     ON_BlockVector<double> m_t; // segment i runs from m_t[i] to m_t[i + 1]
     ON_BlockVector<double> m_rotated;
+    bool m_rising = false; // m_t rises strictly
 };
 
 // The points of a poly curve: every segment's start, then the last segment's end.
@@ -138,9 +156,9 @@ void PointsOf(const ON_PolyCurve& joined, ON_Polyline& polyline)
         polyline.Append(joined.SegmentCurve(i)->PointAtStart());
     polyline.Append(joined.LastSegmentCurve()->PointAtEnd());
 }
-// The polylines of the chains, in slot order.
-void AppendPolylines(const ON_SimpleArray<ON_Line>& lines, const Chains& chains, double join_tol,
-                     ON_ClassArray<ON_Polyline>& polylines)
+// The polylines of the chains, in slot order; ends_meet as for Segments::LayOut.
+void AppendPolylines(const ON_SimpleArray<ON_Line>& lines, const Chains& chains, bool ends_meet,
+                     double join_tol, ON_ClassArray<ON_Polyline>& polylines)
 {
     Chain chain;
     Segments segments;
@@ -153,7 +171,7 @@ void AppendPolylines(const ON_SimpleArray<ON_Line>& lines, const Chains& chains,
         // A closed chain starts with its lowest-numbered line; the last pass over the output
         // leaves it as it is while it is still closed then.
         const int seam = int(std::min_element(chain.begin(), chain.end()) - chain.begin());
-        bool closed = segments.LayOut(chain, lines) && segments.IsClosed();
+        bool closed = segments.LayOut(chain, lines, ends_meet) && segments.IsClosed();
         if (closed && segments.MoveSeam(seam))
             closed = segments.IsClosed();
         ON_Polyline polyline;
@@ -186,11 +204,12 @@ void ON_JoinLines(const ON_SimpleArray<ON_Line>& lines, double join_tol,
         ends[size_t(EndOf(k, ON_JoinDetail::Start))] = lines[k].PointAt(0.0);
         ends[size_t(EndOf(k, ON_JoinDetail::End))] = lines[k].PointAt(1.0);
     }
-    AppendPolylines(lines, ON_JoinDetail::JoinEnds(ends, join_tol, false), join_tol, polylines);
+    AppendPolylines(lines, ON_JoinDetail::JoinEnds(ends, join_tol, false), false, join_tol,
+                    polylines);
 }
 
 void ON_JoinPairedLines(const ON_SimpleArray<ON_Line>& lines, const ON_BlockVector<int>& partner,
                         double join_tol, ON_ClassArray<ON_Polyline>& polylines)
 {
-    AppendPolylines(lines, ON_JoinDetail::JoinPartners(partner, false), join_tol, polylines);
+    AppendPolylines(lines, ON_JoinDetail::JoinPartners(partner, false), true, join_tol, polylines);
 }

@@ -381,7 +381,8 @@ bool ON_MeshTopology::Create()
     for (int e = 0, i = 0; e < edge_count; ++e)
     {
         const int side_count_of_edge = m_tope[e].m_topf_count;
-        boundary_bits[e / 64] |= std::uint64_t(side_count_of_edge == 1) << (e % 64);
+        if (side_count_of_edge == 1) // rare inside a mesh: a branch costs least
+            boundary_bits[e / 64] |= std::uint64_t(1) << (e % 64);
         for (const int end = i + side_count_of_edge; i < end; ++i)
         {
             const int code = side_code[i];

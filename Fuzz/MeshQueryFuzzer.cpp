@@ -2,11 +2,26 @@
 // LmrFacet2d on decoded meshes. Contracts: the caller's mesh is not changed by a query; a query
 // that fails leaves its output as it was.
 
+#include "BoundaryLines.h"
 #include "FuzzInput.h"
+
+#include <cstring>
 
 namespace
 {
 const ON_3dPoint kUntouched(-7.0, -7.0, -7.0);
+
+// Both hold the same points, bit for bit.
+bool SameBytes(const ON_ClassArray<ON_Polyline>& a, const ON_ClassArray<ON_Polyline>& b)
+{
+    if (a.Count() != b.Count())
+        return false;
+    for (int i = 0; i < a.Count(); ++i)
+        if (a[i].Count() != b[i].Count() ||
+            std::memcmp(a[i].Array(), b[i].Array(), sizeof(ON_3dPoint) * a[i].UnsignedCount()) != 0)
+            return false;
+    return true;
+}
 
 // A miss leaves the output point as it was.
 void CheckHit(int hit, const ON_3dPoint& out)
@@ -88,6 +103,17 @@ void QueryMesh(FuzzInput& in, const ON_Mesh& mesh)
         ON_Polyline outer;
         LmrMesh::GetOuterBoundary(mesh, outer, in.Int(0, 1));
         LmrMesh::GetBoundaryEdgeCount(mesh);
+        // Ends paired through the topology join as the search by distance joins them.
+        const double tolerance = in.Choice(2) == 0 ? 1e-4 : 0.25;
+        const BoundaryLines boundary(mesh.Topology(), tolerance);
+        if (boundary.IsPaired())
+        {
+            ON_ClassArray<ON_Polyline> by_distance;
+            ON_JoinLines(boundary.Lines(), tolerance, by_distance);
+            ON_ClassArray<ON_Polyline> by_pairs;
+            ON_JoinPairedLines(boundary.Lines(), boundary.Partners(), tolerance, by_pairs);
+            FUZZ_CHECK(SameBytes(by_pairs, by_distance));
+        }
         break;
     }
     case 16:

@@ -18,7 +18,7 @@ class VertexRanks
 {
 public:
     VertexRanks(int vertex_count, const ON_BlockVector<int>& vertices)
-        : m_bits((static_cast<std::size_t>(vertex_count) + 63) / 64, 0), m_before(m_bits.size())
+        : m_bits(ON_BitWords(vertex_count), 0), m_before(m_bits.size())
     {
         for (const int v : vertices)
             m_bits[Word(v)] |= Bit(v);

@@ -184,12 +184,6 @@ void SortBucket(int* hi, int* code, int count)
     }
 }
 
-// Words of a bit set over count items.
-std::size_t BitWords(int count)
-{
-    return (static_cast<std::size_t>(count) + 63) / 64;
-}
-
 // Calls visit(j, a, b) for every side j of a face with corner groups t whose ends differ.
 template <class Visit> void ForEachSide(const int t[4], Visit&& visit)
 {
@@ -375,9 +369,9 @@ bool ON_MeshTopology::Create()
     // side are marked as boundary edges.
     for (int fi = 0; fi < face_count; ++fi)
         m_topf.Append({{-1, -1, -1, -1}, {0, 0, 0, 0}});
-    m_boundary_bits.reset(ON_AllocateArray<std::uint64_t>(BitWords(edge_count)));
+    m_boundary_bits.reset(ON_AllocateArray<std::uint64_t>(ON_BitWords(edge_count)));
     std::uint64_t* boundary_bits = m_boundary_bits.get();
-    std::fill(boundary_bits, boundary_bits + BitWords(edge_count), 0);
+    std::fill(boundary_bits, boundary_bits + ON_BitWords(edge_count), 0);
     for (int e = 0, i = 0; e < edge_count; ++e)
     {
         const int side_count_of_edge = m_tope[e].m_topf_count;
@@ -488,7 +482,7 @@ void ON_MeshTopology::GetBoundaryEdges(ON_SimpleArray<int>& edges) const
     edges.SetCount(count);
     int* next = edges.Array();
     const std::uint64_t* bits = m_boundary_bits.get();
-    for (std::size_t w = 0; w < BitWords(m_tope.Count()); ++w)
+    for (std::size_t w = 0; w < ON_BitWords(m_tope.Count()); ++w)
         for (std::uint64_t word = bits[w]; word != 0; word &= word - 1)
             *next++ = static_cast<int>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(word)));
 }
@@ -497,7 +491,7 @@ int ON_MeshTopology::BoundaryEdgeCount() const
 {
     const std::uint64_t* bits = m_boundary_bits.get();
     int count = 0;
-    for (std::size_t w = 0; w < BitWords(m_tope.Count()); ++w)
+    for (std::size_t w = 0; w < ON_BitWords(m_tope.Count()); ++w)
         count += ON_BitCount(bits[w]);
     return count;
 }
